@@ -1,0 +1,97 @@
+#include "map/grid_reference.h"
+
+#include "model/state.h"
+#include "platform/core/run_time_error.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vimra {
+namespace {
+
+struct GridFixture : ::testing::Test {
+    std::unique_ptr<State> s = std::make_unique<State>();
+    void at_level(int level) {
+        s->zoom_level = static_cast<std::int16_t>(level);
+        s->pixperkm = static_cast<std::int16_t>(25 << (level - 1));
+    }
+    void SetUp() override {
+        s->east_first = 30;
+        s->north_first = 73;
+        compute_grid_extent(*s, 2650, 2030);
+    }
+};
+
+TEST_F(GridFixture, ExtentOfTheSampleSheet) {
+    EXPECT_EQ(s->grid_cols, 53);
+    EXPECT_EQ(s->grid_rows, 40);
+    EXPECT_EQ(s->east_last, 82);
+    EXPECT_EQ(s->north_last, 34);
+}
+
+TEST_F(GridFixture, EastingsWrapPast99OnAWideMap) {
+    compute_grid_extent(*s, 76 * 50, 2030);  // 76 + 29 = 105
+    EXPECT_EQ(s->east_last, 5);
+}
+
+TEST_F(GridFixture, PixelToGridAtEveryLevel) {
+    struct Case { int level, x, y; const char* east; const char* north; };
+    const Case cases[] = {
+        {2, 1000, 800, "48.92", "58.60"},
+        {3, 2000, 1600, "48.92", "58.60"},
+        {1, 500, 400, "48.92", "58.60"},
+        {2, 0, 0, "28.92", "74.60"},
+        {2, 4, 30, "29.00", "74.00"},  // on both first lines: carry of the northing
+        {2, 78, 78, "30.48", "73.04"},
+        {2, 79, 79, "30.50", "73.00"},
+        {2, 81, 81, "30.54", "72.96"},
+    };
+    for (const auto& c : cases) {
+        at_level(c.level);
+        const GridText g = pixel_to_grid(*s, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+        EXPECT_EQ(g.east, QString(c.east)) << c.level << " " << c.x << "," << c.y;
+        EXPECT_EQ(g.north, QString(c.north)) << c.level << " " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(GridFixture, GridToPixelAtEveryLevel) {
+    struct Case { int level; const char* east; const char* north; int x, y; };
+    const Case cases[] = {
+        {2, "4892", "5860", 1000, 800},
+        {1, "4892", "5860", 500, 400},
+        {3, "4892", "5860", 2000, 1599},
+        {2, "3005", "7305", 56, 78},   // odd hundredths halve with ties to even
+        {2, "3007", "7307", 58, 76},
+        {2, "48.92", "58.60", 1000, 800},  // the point in the middle is ignored
+    };
+    for (const auto& c : cases) {
+        at_level(c.level);
+        const PixelPoint p = grid_to_pixel(*s, c.east, c.north);
+        EXPECT_EQ(p.x, c.x) << c.level << " " << c.east;
+        EXPECT_EQ(p.y, c.y) << c.level << " " << c.north;
+    }
+}
+
+TEST_F(GridFixture, WrappedEastingsReadAsPast99) {
+    compute_grid_extent(*s, 76 * 50, 2030);
+    at_level(2);
+    const PixelPoint p = grid_to_pixel(*s, "0500", "7400");
+    EXPECT_EQ(p.x, (105 - 29) * 50 + 4);
+    EXPECT_EQ(pixel_to_grid(*s, p.x, 100).east, QString("05.00"));
+}
+
+TEST_F(GridFixture, NonNumericReferenceIsATypeMismatch) {
+    at_level(2);
+    for (const char* bad : {"ab12", "12xy", "", "1"}) {
+        try {
+            grid_to_pixel(*s, bad, "5860");
+            ADD_FAILURE() << bad;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), err::kTypeMismatch);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vimra
