@@ -1,0 +1,29 @@
+#pragma once
+// The outcome of reading or writing a data file, with the run-time error number that the
+// commands put into their messages.
+
+#include <cstdint>
+
+namespace vimra {
+
+enum class FileError : std::uint8_t {
+    None,
+    NotFound,        // the file does not exist and was not to be created
+    CannotOpen,      // cannot be opened or created: no such folder, a folder, read-only, no access
+    CannotRead,
+    CannotWrite,     // writing the new contents or putting them in place of the old file failed
+    ItemTooLong,     // an item does not fit its slot (a text over 65535 bytes never does)
+    ItemUnwritable,  // an item holds a value the file format cannot store
+    TooManyItems,    // more items than the 16-bit count can hold
+    BadSlotLength,   // a slot length outside the container's bounds
+};
+
+struct FileStatus {
+    FileError error = FileError::None;
+    int item = 0;  // the item (counting from 1) the failure concerns; 0 when none
+
+    bool ok() const { return error == FileError::None; }
+    int error_number() const;  // 0 when ok
+};
+
+}  // namespace vimra
