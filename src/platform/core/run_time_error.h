@@ -11,6 +11,10 @@ namespace vimra {
 // The description of a run-time error number, from the one table of the program.
 QString error_description(int number);
 
+// The error window's report of a failure in `place`:
+// "Error occured in: 'place_label'. Error number is: 6 (Overflow)".
+QString error_window_text(const QString& place, int number);
+
 class RunTimeError : public std::exception {
 public:
     explicit RunTimeError(int number) : number_(number) {}
@@ -33,10 +37,20 @@ inline constexpr int kTypeMismatch = 13;
 inline constexpr int kBadFileNameOrNumber = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kBadFileMode = 54;
-inline constexpr int kInputPastEndOfFile = 62;
+inline constexpr int kFileAlreadyOpen = 55;
+inline constexpr int kDeviceIoError = 57;
+inline constexpr int kFileAlreadyExists = 58;
 inline constexpr int kBadRecordLength = 59;
+inline constexpr int kDiskFull = 61;
+inline constexpr int kInputPastEndOfFile = 62;
+inline constexpr int kBadRecordNumber = 63;
+inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccessError = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kObjectVariableNotSet = 91;
+inline constexpr int kElementDoesNotExist = 340;  // a control array element not loaded
+inline constexpr int kElementAlreadyLoaded = 360;  // loading a control array element twice
+inline constexpr int kInvalidPropertyValue = 380;
 inline constexpr int kInvalidPicture = 481;
 inline constexpr int kCancel = 32755;  // a cancelled common dialog
 }  // namespace err
