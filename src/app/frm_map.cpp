@@ -1,0 +1,244 @@
+#include "app/frm_map.h"
+
+#include "app/main_menu.h"
+#include "app/startup/frm_about.h"
+#include "app/startup/frm_pref.h"
+#include "app/status_bar.h"
+#include "app/tool_frame.h"
+#include "app/toolbar.h"
+#include "map/grid_reference.h"
+#include "map/map_view.h"
+#include "model/colors.h"
+#include "model/state.h"
+#include "platform/core/paths.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/menu_check.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace vimra {
+
+FrmMap::FrmMap(State& state, const QString& picture_folder, QWidget* parent)
+    : QMainWindow(parent), s_(state), picture_folder_(picture_folder) {
+    setObjectName(QStringLiteral("frmMap"));
+    setWindowTitle(QStringLiteral("Vimra"));
+    build();
+    wire_commands();
+}
+
+FrmMap::~FrmMap() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+void FrmMap::build() {
+    menu_ = std::make_unique<MainMenu>(menuBar());
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmMapClient"));
+    setCentralWidget(client_);
+
+    toolbar_ = new Toolbar(picture_folder_, client_);
+    toolbar_->move(0, 0);
+    view_ = new MapView(s_, client_);
+
+    imgLogo_ = new QLabel(client_);
+    imgLogo_->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo_->setGeometry(5, 509, 243, 162);
+    imgLogo_->setPixmap(QPixmap(picture_folder_ + QStringLiteral("/logo.png")));
+    imgLogo_->setScaledContents(true);
+
+    // The unit information panel takes this place once a unit is selected.
+    picUnitInfo_ = new QWidget(client_);
+    picUnitInfo_->setObjectName(QStringLiteral("picUnitInfo"));
+    picUnitInfo_->setGeometry(1, 220, 252, 285);
+    picUnitInfo_->hide();
+
+    status_ = new StatusBar(client_);
+
+    tool_frame_ = std::make_unique<ToolFrame>(*toolbar_, *menu_, [this] { return int{s_.zoom_level}; });
+
+    view_->set_status = [this](int panel, const QString& text) { status_->set_panel(panel, text); };
+    view_->on_map_checked = [this] { action("mnuShowMap")->setChecked(true); };
+    view_->set_busy = [](bool busy) {
+        if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    };
+}
+
+QAction* FrmMap::action(const char* name) const { return menu_->action(name); }
+QAbstractButton* FrmMap::button(const char* name) const { return toolbar_->button(name); }
+
+void FrmMap::wire_commands() {
+    on_command(action("mnuZoomIn"), [this] { mnuZoomIn_Click(); });
+    on_command(action("mnuZoomOut"), [this] { mnuZoomOut_Click(); });
+    connect(button("cmdZoomIn"), &QAbstractButton::clicked, this, [this] { mnuZoomIn_Click(); });
+    connect(button("cmdZoomOut"), &QAbstractButton::clicked, this, [this] { mnuZoomOut_Click(); });
+    on_command(action("mnuEdgescroll"), [this] { cmdEdgescroll_Click(); });
+    connect(button("cmdEdgescroll"), &QAbstractButton::clicked, this, [this] { cmdEdgescroll_Click(); });
+    on_command(action("mnuPref"), [this] { mnuPref_Click(); });
+    on_command(action("mnuAbout"), [this] { mnuAbout_Click(); });
+    on_command(action("mnuExit"), [this] { close(); });
+}
+
+int FrmMap::inner_width() const { return client_->width(); }
+int FrmMap::inner_height() const { return client_->height(); }
+
+void FrmMap::init_map() {
+    s_.bluefor_color = TaggedValue::of_int(kBlueforDefault);
+    s_.opfor_color = TaggedValue::of_int(kOpforDefault);
+    qApp->installEventFilter(this);  // key preview
+
+    view_->init_geometry(inner_width(), inner_height());
+    s_.pixperkm = 50;
+    s_.zoom_level = 2;
+    s_.prev_zoom_level = 2;
+
+    s_.unit_count = 0;
+    s_.grid_shown = false;
+    s_.place_cont = false;
+    s_.place_exit = false;
+    s_.editing_unit = false;
+    s_.east_first = 30;
+    s_.north_first = 73;
+    compute_grid_extent(s_, view_->map_width(), view_->map_height());
+
+    if (s_.app_path.isEmpty()) s_.app_path = executable_folder();
+    s_.unit_names_shown = false;
+    s_.addunits_canceled = false;
+    s_.transfer_mode = false;
+    s_.range_mode = false;
+    s_.path_mode = false;
+    s_.path_nodes = 0;
+    s_.label_count = 0;
+    s_.cur_label = 0;
+    s_.userlabel_canceled = false;
+    s_.savemap_units = true;
+    s_.savemap_unit_names = true;
+    s_.savemap_orientation = s_.savemap_aoo = s_.savemap_labels = false;
+    s_.savemap_targets = s_.savemap_ops = s_.savemap_gs = false;
+    s_.orientation_shown = false;
+    s_.draw_point_no = 1;
+    s_.aoo_shown = s_.aoo_mode = s_.waypts_shown = false;
+    s_.blink_count = 0;
+
+    s_.waypt_mode = s_.undelete_mode = s_.unhide_mode = false;
+    s_.units_saved = s_.labels_saved = true;
+    s_.edgescroll_on = false;
+    s_.arrow_wait_first = s_.arrows_shown = s_.map_areas_shown = true;
+    s_.objectives_saved = s_.arrows_saved = s_.map_areas_saved = s_.polylines_saved = true;
+    s_.polylines_shown = s_.targets_shown = s_.ops_shown = s_.gs_shown = s_.labels_shown = true;
+    s_.arrow_mode = false;
+    s_.arrow_count = 0;
+    s_.arrow_find_active = s_.objective_mode = s_.export_unit_mode = s_.map_area_mode = false;
+    s_.map_area_count = 0;
+    s_.polyline_mode = false;
+    s_.polyline_cur = s_.cur_target = s_.target_count = 0;
+    s_.cur_op = s_.op_count = s_.cur_gs = s_.gs_count = 0;
+    s_.named_mode = s_.load_any_mode = false;
+
+    comdialogMain_.overwrite_prompt = true;
+    // The root of drive C written upper case would give a doubled separator before "\data\...".
+    if (s_.app_path == QStringLiteral("C:\\")) s_.app_path = QStringLiteral("c:");
+
+    status_->set_panel(4, QStringLiteral("Date/time: ") + s_.default_datetime_text);
+    s_.label_font = QStringLiteral("Arial");
+    if (QFontDatabase::families().contains(QStringLiteral("Arial Unicode MS")))
+        s_.label_font = QStringLiteral("Arial Unicode MS");
+}
+
+void FrmMap::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmMap::Form_Resize() {
+    status_->setGeometry(0, inner_height() - StatusBar::kHeight, inner_width(), StatusBar::kHeight);
+    view_->layout(inner_width(), inner_height());
+}
+
+void FrmMap::disable_all() { tool_frame_->disable_all(); }
+void FrmMap::enable_all() { tool_frame_->enable_all(); }
+
+void FrmMap::mnuZoomIn_Click() {
+    s_.zoom_level = static_cast<std::int16_t>(s_.zoom_level + 1);
+    action("mnuZoomOut")->setEnabled(true);
+    button("cmdZoomOut")->setEnabled(true);
+    if (s_.zoom_level == 3) {
+        action("mnuZoomIn")->setEnabled(false);
+        button("cmdZoomIn")->setEnabled(false);
+    }
+    view_->zoom_map(s_.zoom_level);
+}
+
+void FrmMap::mnuZoomOut_Click() {
+    s_.zoom_level = static_cast<std::int16_t>(s_.zoom_level - 1);
+    action("mnuZoomIn")->setEnabled(true);
+    button("cmdZoomIn")->setEnabled(true);
+    if (s_.zoom_level == 1) {
+        action("mnuZoomOut")->setEnabled(false);
+        button("cmdZoomOut")->setEnabled(false);
+    }
+    view_->zoom_map(s_.zoom_level);
+}
+
+void FrmMap::cmdEdgescroll_Click() {
+    s_.edgescroll_on = !s_.edgescroll_on;
+    toggle_check(action("mnuEdgescroll"));
+    set_shaded(button("cmdEdgescroll"), s_.edgescroll_on);
+}
+
+void FrmMap::mnuPref_Click() { show_preferences(s_, this); }
+
+void FrmMap::mnuAbout_Click() {
+    FrmAbout about(picture_folder_ + QStringLiteral("/about.png"), this);
+    show_modal(about);
+}
+
+void FrmMap::Form_KeyDown(int key_code, int /*shift*/) {
+    if (keys_blocked && keys_blocked()) return;
+    if (key_code == 33) {
+        if (next_unit) next_unit();
+        return;
+    }
+    if (key_code == 34) {
+        if (previous_unit) previous_unit();
+        return;
+    }
+    view_->scroll_by_key(key_code);
+}
+
+namespace {
+
+// The key code the program's handlers know: the keypad digits are 96..105, Page Up 33,
+// Page Down 34; 0 for keys the main window does not handle.
+int program_key_code(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_PageUp) return 33;
+    if (key.key() == Qt::Key_PageDown) return 34;
+    if ((key.modifiers() & Qt::KeypadModifier) && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9)
+        return 96 + (key.key() - Qt::Key_0);
+    return 0;
+}
+
+}  // namespace
+
+bool FrmMap::eventFilter(QObject* watched, QEvent* event) {
+    // The key goes on to the focused control afterwards: nothing is consumed.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && isActiveWindow()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A key press travels up the parents; handle it once, where it was first delivered.
+        if (watched == QApplication::focusWidget() || (watched == this && !QApplication::focusWidget())) {
+            const int code = program_key_code(*key);
+            if (code) Form_KeyDown(code, 0);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace vimra

@@ -1,0 +1,108 @@
+#include "app/startup/default_datetime_file.h"
+
+#include "files/item_reader.h"
+#include "files/item_writer.h"
+#include "orders/datetime_text.h"
+#include "platform/core/conventions.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <bit>
+#include <cstdint>
+
+namespace vimra {
+
+namespace {
+
+constexpr std::uint16_t kDateCode = 7;
+
+std::uint16_t u16_at(QByteArrayView b, int at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) |
+                                      (static_cast<std::uint8_t>(b[at + 1]) << 8));
+}
+
+std::optional<TaggedValue> decode_date(QByteArrayView record) {
+    if (record.size() < 10) return std::nullopt;
+    std::uint64_t raw = 0;
+    for (int i = 0; i < 8; ++i) raw |= std::uint64_t{static_cast<std::uint8_t>(record[2 + i])} << (8 * i);
+    const auto dt = datetime_from_serial(std::bit_cast<double>(raw));
+    if (!dt) return std::nullopt;
+    return TaggedValue::of_text(format_datetime_text(*dt));
+}
+
+}  // namespace
+
+std::optional<TaggedValue> decode_default_record(QByteArrayView record) {
+    if (record.size() > kDefaultRecordLength) record = record.first(kDefaultRecordLength);
+    if (record.isEmpty()) return TaggedValue::empty();
+    if (record.size() >= 2 && u16_at(record, 0) == kDateCode) return decode_date(record);
+    // The slot ends with the bytes the file really holds, so a truncated value is refused
+    // instead of being filled up with zeros.
+    ItemReader reader(record.toByteArray(), static_cast<int>(record.size()));
+    TaggedValue value = reader.read_tagged();
+    if (!reader.ok()) return std::nullopt;
+    return value;
+}
+
+std::optional<QByteArray> encode_default_record(const TaggedValue& value) {
+    ItemWriter writer;
+    writer.write_tagged(TaggedValue::of_text(value_text(value)));
+    if (!writer.ok() || writer.size() > kDefaultRecordLength) return std::nullopt;
+    QByteArray record = writer.bytes();
+    record.append(kDefaultRecordLength - record.size(), '\0');
+    return record;
+}
+
+bool is_date_value(const TaggedValue& value) {
+    return value.kind == TaggedValue::Kind::Text && is_datetime_text(value.text);
+}
+
+QString value_text(const TaggedValue& value) {
+    switch (value.kind) {
+    case TaggedValue::Kind::Empty: return {};
+    case TaggedValue::Kind::Int32: return QString::number(value.i);
+    case TaggedValue::Kind::Single: return plain_single(value.f);
+    case TaggedValue::Kind::Double: return plain_number(value.d);
+    case TaggedValue::Kind::Text: return value.text;
+    }
+    return {};
+}
+
+DefaultFileRead read_default_file(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {DefaultFileError::CannotOpen, {}};
+        file.close();
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) return {DefaultFileError::CannotOpen, {}};
+    const QByteArray record = file.read(kDefaultRecordLength);
+    if (file.error() != QFileDevice::NoError) return {DefaultFileError::Unreadable, {}};
+    const auto value = decode_default_record(record);
+    if (!value) return {DefaultFileError::Unreadable, {}};
+    return {DefaultFileError::None, *value};
+}
+
+DefaultFileError write_default_file(const QString& path, const TaggedValue& value) {
+    const auto record = encode_default_record(value);
+    if (!record) return DefaultFileError::CannotWrite;
+
+    QFile old(path);
+    const bool keep_tail = old.exists();
+    if (keep_tail && !old.open(QIODevice::ReadOnly)) return DefaultFileError::CannotOpen;
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return DefaultFileError::CannotOpen;
+    if (out.write(*record) != record->size()) return DefaultFileError::CannotWrite;
+    if (keep_tail && old.size() > kDefaultRecordLength) {
+        // Streamed, so that a file of any length is carried over without being held in memory.
+        if (!old.seek(kDefaultRecordLength)) return DefaultFileError::CannotWrite;
+        while (!old.atEnd()) {
+            const QByteArray chunk = old.read(1 << 16);
+            if (chunk.isEmpty() || out.write(chunk) != chunk.size()) return DefaultFileError::CannotWrite;
+        }
+    }
+    return out.commit() ? DefaultFileError::None : DefaultFileError::CannotWrite;
+}
+
+}  // namespace vimra

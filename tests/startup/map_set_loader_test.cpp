@@ -1,0 +1,112 @@
+#include "app/startup/config_files.h"
+#include "app/startup/map_set_loader.h"
+#include "app/startup/support_address.h"
+#include "model/state.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "program_folder.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vimra {
+namespace {
+
+class MapSetLoading : public ::testing::Test {
+protected:
+    MapSetLoading() : scope_(ui_) {
+        ui_.set_auto_ok(true);
+        state_.app_path = folder_.path();
+    }
+
+    // Loads and installs the set as the splash does; records the progress reported.
+    bool load() {
+        return install_map_set(state_, load_map_set(state_.app_path, [this](int v) { progress_.push_back(v); }));
+    }
+
+    QString damaged_message(int number) const {
+        return QStringLiteral("Error %1when loading the map files.\nPlease report this to ").arg(number) +
+               support_address();
+    }
+
+    test::ProgramFolder folder_;
+    ScriptedUiServices ui_;
+    ScopedUi scope_;
+    State state_;
+    std::vector<int> progress_;
+};
+
+TEST_F(MapSetLoading, LoadsAllFourInOrderOfProgress) {
+    folder_.write_map_set(QSize(40, 30));
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(ui_.messages().isEmpty());
+    EXPECT_EQ(progress_, (std::vector<int>{0, 25, 50, 95, 100}));
+    EXPECT_EQ(state_.pic_map025.size(), QSize(40, 30));
+    EXPECT_EQ(state_.pic_map050.size(), QSize(80, 60));
+    EXPECT_EQ(state_.pic_map100.size(), QSize(160, 120));
+    EXPECT_EQ(state_.pic_overview.size(), QSize(20, 15));
+    for (const QImage* image : {&state_.pic_map025, &state_.pic_map050, &state_.pic_map100, &state_.pic_overview})
+        EXPECT_EQ(image->format(), QImage::Format_RGB32);
+}
+
+TEST_F(MapSetLoading, GrayscaleImagesArePaintedFromRgbToo) {
+    folder_.write_map_set(QSize(40, 30));
+    QImage gray(QSize(20, 15), QImage::Format_Grayscale8);
+    gray.fill(128);
+    ASSERT_TRUE(gray.save(folder_.file(QStringLiteral("map/overview.jpg")), "JPG"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(state_.pic_overview.format(), QImage::Format_RGB32);
+}
+
+TEST_F(MapSetLoading, MissingOverviewEndsTheProgramAlthoughTheMapsLoaded) {
+    folder_.write_map_set();
+    folder_.remove(QStringLiteral("map/overview.jpg"));
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui_.messages(),
+              QStringList{QStringLiteral("No mapset found! Cannot run VIMRA. Please contact ") + support_address()});
+    EXPECT_EQ(ui_.records().front().icon, MsgIcon::Warning);
+    EXPECT_EQ(progress_, (std::vector<int>{0, 25, 50, 95}));
+    EXPECT_TRUE(state_.pic_map025.isNull());
+}
+
+TEST_F(MapSetLoading, DamagedImagesAreReportedWithTheirNumber) {
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"garbage", QStringLiteral("map/map050.jpg"), QByteArray(5000, '\x5a')},
+        {"empty", QStringLiteral("map/map025.jpg"), QByteArray()},
+        {"a JPEG header and nothing after it", QStringLiteral("map/map100.jpg"), QByteArray::fromHex("ffd8ffe000104a464946")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_.clear_records();
+        folder_.write_map_set();
+        folder_.write(c.file, c.bytes);
+        EXPECT_FALSE(load());
+        EXPECT_EQ(ui_.messages(), QStringList{damaged_message(481)});
+        EXPECT_EQ(ui_.records().front().icon, MsgIcon::Warning);
+    }
+}
+
+TEST_F(MapSetLoading, MapsOutOfTheOneTwoFourRatioAreADamagedSet) {
+    folder_.write_map_set(QSize(40, 30));
+    QImage odd(QSize(161, 120), QImage::Format_RGB32);
+    odd.fill(Qt::white);
+    ASSERT_TRUE(odd.save(folder_.file(QStringLiteral("map/map100.jpg")), "JPG"));
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui_.messages(), QStringList{damaged_message(481)});
+    EXPECT_EQ(progress_, (std::vector<int>{0, 25, 50}));
+}
+
+// Qt refuses images over 256 MB unless told otherwise; the 100 % map of a large sheet is larger.
+TEST_F(MapSetLoading, MapsLargerThanQtsDefaultLimitLoad) {
+    folder_.write_map_set(QSize(2100, 2100));  // 100 %: 8400 x 8400, 282 MB as 32-bit pixels
+    ASSERT_TRUE(load());
+    EXPECT_EQ(state_.pic_map100.size(), QSize(8400, 8400));
+}
+
+}  // namespace
+}  // namespace vimra
