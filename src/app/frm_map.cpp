@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "app/startup/frm_about.h"
 #include "app/startup/frm_pref.h"
+#include "app/startup/support_address.h"
 #include "app/status_bar.h"
 #include "app/tool_frame.h"
 #include "app/toolbar.h"
@@ -13,6 +14,8 @@
 #include "platform/core/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menu_check.h"
+#include "units/unit_graphics.h"
+#include "units/unit_graphics_loader.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -89,7 +92,7 @@ void FrmMap::wire_commands() {
 int FrmMap::inner_width() const { return client_->width(); }
 int FrmMap::inner_height() const { return client_->height(); }
 
-void FrmMap::init_map() {
+bool FrmMap::init_map() {
     s_.bluefor_color = TaggedValue::of_int(kBlueforDefault);
     s_.opfor_color = TaggedValue::of_int(kOpforDefault);
     qApp->installEventFilter(this);  // key preview
@@ -150,6 +153,9 @@ void FrmMap::init_map() {
     s_.label_font = QStringLiteral("Arial");
     if (QFontDatabase::families().contains(QStringLiteral("Arial Unicode MS")))
         s_.label_font = QStringLiteral("Arial Unicode MS");
+
+    unit_graphics_ = std::make_unique<UnitGraphics>(s_.app_path);
+    return load_unit_graphics(*unit_graphics_, support_address()) == UnitGraphicsStatus::Loaded;
 }
 
 void FrmMap::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,7 @@ class Toolbar;
 class ToolFrame;
 class MapView;
 class StatusBar;
+class UnitGraphics;
 
 class FrmMap : public QMainWindow {
     Q_OBJECT
@@ -43,11 +44,10 @@ public:
     QAction* action(const char* name) const;
     QAbstractButton* button(const char* name) const;
 
-    // The main window's initialisation, run once by its load with the map set loaded.
-    void init_map();
-    // Called last by init_map: loads the unit graphics. Returns false when the program must end
-    // before the main window shows.
-    std::function<bool()> load_unit_graphics;
+    // The main window's initialisation, run once by its load with the map set loaded. Ends by
+    // loading the unit graphics; false when the user chose to end the program there.
+    bool init_map();
+    UnitGraphics& unit_graphics() const { return *unit_graphics_; }
     // Page Up / Page Down, while no unit blinks.
     std::function<void()> next_unit;
     std::function<void()> previous_unit;
@@ -92,6 +92,7 @@ private:
     QLabel* imgLogo_ = nullptr;
     QWidget* picUnitInfo_ = nullptr;
     FileDialog comdialogMain_;
+    std::unique_ptr<UnitGraphics> unit_graphics_;
 };
 
 }  // namespace vimra

@@ -9,6 +9,7 @@
 #include "platform/ui/qt_ui_services.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -36,13 +37,15 @@ int main(int argc, char* argv[]) {
     splash->set_end_program(end_program);
     splash->set_show_main_window([&] {
         main_window = std::make_unique<vimra::FrmMap>(*state, pictures);
-        main_window->init_map();
-        if (main_window->load_unit_graphics && !main_window->load_unit_graphics()) {
+        if (!main_window->init_map()) {
             splash->close();
             end_program(1);
             return;
         }
         splash->close();
+        // Restored, the window fills the screen's work area; maximised, the same area is its own.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            main_window->setGeometry(screen->availableGeometry());
         main_window->showMaximized();
     });
     splash->Form_Load();

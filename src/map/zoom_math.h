@@ -19,7 +19,7 @@ int zoomed_scroll_value(int level, int prev_level, int value, int view_extent);
 // The view box on the overview: its extent for a view extent, and its position for a map offset,
 // clamped so that the box never leaves the overview picture.
 int view_box_extent(double view_extent, double map_extent, double overview_outer_extent);
-int view_box_position(double map_offset, double map_extent, double overview_outer_extent,
+double view_box_position(double map_offset, double map_extent, double overview_outer_extent,
                       double overview_inner_extent, double box_extent);
 
 }  // namespace vimra

@@ -1,0 +1,241 @@
+// The main window driven as a user would: zoom keeps the view centre, the scroll bars hold the
+// position and move the map at once, the keypad scrolls by one grid square, the overview and
+// right-button panning centre and move the view.
+
+#include "app/frm_map.h"
+#include "app/main_menu.h"
+#include "app/status_bar.h"
+#include "app/toolbar.h"
+#include "map/map_view.h"
+#include "model/state.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/canvas/shape_control.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "support/unit_pictures_folder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vimra {
+namespace {
+
+QImage plain_map(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(230, 225, 200));
+    return image;
+}
+
+// A main window over the sample sheet's sizes, its view laid out 715 x 592 as at design.
+struct MainWindow : ::testing::Test {
+    std::unique_ptr<State> s = std::make_unique<State>();
+    std::unique_ptr<FrmMap> w;
+    ScriptedUiServices script;
+    ScopedUi scoped{script};
+    testing_units::ProgramFolder folder;
+
+    void SetUp() override {
+        s->pic_map025 = plain_map(1325, 1015);
+        s->pic_map050 = plain_map(2650, 2030);
+        s->pic_map100 = plain_map(5300, 4060);
+        s->pic_overview = plain_map(246, 188);
+        s->default_datetime_text = QStringLiteral("Jan 01 2000 00:00");
+        folder.write_complete();
+        s->app_path = folder.root();
+        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
+        ASSERT_TRUE(w->init_map());
+        EXPECT_TRUE(script.messages().isEmpty());
+        w->show();
+        lay_out(715 + 299, 592 + 102);
+    }
+
+    // Resizes the window until its client area has this size.
+    void lay_out(int inner_w, int inner_h) {
+        for (int i = 0; i < 3; ++i) {
+            w->resize(w->width() + inner_w - w->inner_width(), w->height() + inner_h - w->inner_height());
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(w->inner_width(), inner_w);
+        ASSERT_EQ(w->inner_height(), inner_h);
+    }
+
+    QScrollBar* h() const { return w->view().scrlHmap(); }
+    QScrollBar* v() const { return w->view().scrlVmap(); }
+};
+
+TEST_F(MainWindow, OpensOnTheFiftyPercentMapWithItsGrid) {
+    EXPECT_EQ(w->view().picMap()->size(), QSize(2650, 2030));
+    EXPECT_EQ(s->grid_cols, 53);
+    EXPECT_EQ(s->grid_rows, 40);
+    EXPECT_EQ(s->east_last, 82);
+    EXPECT_EQ(s->north_last, 34);
+    EXPECT_EQ(w->sbarMap().panel(4), QStringLiteral("Date/time: Jan 01 2000 00:00"));
+    EXPECT_EQ(w->view().view_width(), 715);
+    EXPECT_EQ(h()->maximum(), 2650 - 715);
+    EXPECT_EQ(h()->pageStep(), 358);  // 357.5, tie to even
+    EXPECT_EQ(v()->maximum(), 2030 - 592);
+}
+
+TEST_F(MainWindow, ZoomKeepsTheViewCentreAndStopsAtTheLimits) {
+    h()->setValue(600);
+    w->mnuZoomIn_Click();
+    EXPECT_EQ(s->zoom_level, 3);
+    EXPECT_EQ(s->pixperkm, 100);
+    EXPECT_EQ(w->view().picMap()->size(), QSize(5300, 4060));
+    EXPECT_EQ(h()->value(), 1558);
+    EXPECT_EQ(w->view().picMap()->x(), -1558);
+    EXPECT_FALSE(w->action("mnuZoomIn")->isEnabled());
+    EXPECT_FALSE(w->button("cmdZoomIn")->isEnabled());
+    EXPECT_TRUE(w->action("mnuZoomOut")->isEnabled());
+
+    w->mnuZoomOut_Click();
+    EXPECT_EQ(h()->value(), 600);
+    w->mnuZoomOut_Click();
+    EXPECT_EQ(s->zoom_level, 1);
+    EXPECT_EQ(s->prev_zoom_level, 1);
+    EXPECT_EQ(w->view().picMap()->size(), QSize(1325, 1015));
+    EXPECT_FALSE(w->action("mnuZoomOut")->isEnabled());
+    EXPECT_FALSE(w->button("cmdZoomOut")->isEnabled());
+    EXPECT_TRUE(w->action("mnuZoomIn")->isEnabled());
+}
+
+TEST_F(MainWindow, ZoomShowsTheMapAgainAndRunsEachRescalerOnce) {
+    std::vector<int> calls;
+    w->view().add_rescaler([&](int level) { calls.push_back(level * 10 + s->prev_zoom_level); });
+    w->action("mnuShowMap")->setChecked(false);
+    w->view().set_map_image_shown(false);
+    w->mnuZoomIn_Click();
+    EXPECT_TRUE(w->action("mnuShowMap")->isChecked());
+    EXPECT_TRUE(w->view().map_image_shown());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], 32);  // the rescaler sees the new level while prev_zoom_level is the old
+}
+
+TEST_F(MainWindow, ScrollBarsMoveTheMapBeforeTheAssignmentReturns) {
+    h()->setValue(300);
+    EXPECT_EQ(w->view().picMap()->x(), -300);
+    EXPECT_EQ(w->view().picHcoord()->x(), -300);
+    int runs = 0;
+    QObject::connect(h(), &QScrollBar::valueChanged, [&] { ++runs; });
+    h()->setValue(300);
+    EXPECT_EQ(runs, 0);  // the same value runs nothing
+    h()->setMaximum(100);  // a lowered maximum pulls the value down and moves the map
+    EXPECT_EQ(h()->value(), 100);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(w->view().picMap()->x(), -100);
+}
+
+TEST_F(MainWindow, ViewBoxFollowsTheScrollAndStaysOnTheOverview) {
+    ShapeControl& box = w->view().shpOverviewbox();
+    h()->setValue(h()->maximum());
+    EXPECT_DOUBLE_EQ(box.left() + box.width(), w->view().overview_inner_width());
+    h()->setValue(0);
+    EXPECT_DOUBLE_EQ(box.left(), 0);
+}
+
+TEST_F(MainWindow, KeypadScrollsByOneGridSquare) {
+    struct Case { int key; int h_before, v_before; int h_after, v_after; };
+    const int hmax = h()->maximum();
+    const int vmax = v()->maximum();
+    const Case cases[] = {
+        {Qt::Key_6, hmax - 10, 0, hmax, 0},  // less than a square to go: to the end
+        {Qt::Key_4, 30, 0, 0, 0},
+        {Qt::Key_2, 0, 100, 0, 150},
+        {Qt::Key_8, 0, 100, 0, 50},
+        {Qt::Key_1, 100, 100, 50, 150},
+        {Qt::Key_3, 100, vmax, 150, vmax},
+        {Qt::Key_7, 100, 100, 50, 50},
+        {Qt::Key_9, 100, 100, 150, 50},
+        {Qt::Key_5, 100, 100, 100, 100},
+    };
+    w->activateWindow();
+    for (const auto& c : cases) {
+        h()->setValue(c.h_before);
+        v()->setValue(c.v_before);
+        QTest::keyClick(w.get(), static_cast<Qt::Key>(c.key), Qt::KeypadModifier);
+        EXPECT_EQ(h()->value(), c.h_after) << "key " << c.key - Qt::Key_0;
+        EXPECT_EQ(v()->value(), c.v_after) << "key " << c.key - Qt::Key_0;
+    }
+    // A digit of the main keyboard is not a keypad key.
+    h()->setValue(100);
+    QTest::keyClick(w.get(), Qt::Key_6);
+    EXPECT_EQ(h()->value(), 100);
+}
+
+TEST_F(MainWindow, KeysAreIgnoredWhileAUnitBlinks) {
+    bool blinking = true;
+    int next = 0;
+    w->keys_blocked = [&] { return blinking; };
+    w->next_unit = [&] { ++next; };
+    h()->setValue(100);
+    w->Form_KeyDown(102, 0);
+    w->Form_KeyDown(33, 0);
+    EXPECT_EQ(h()->value(), 100);
+    EXPECT_EQ(next, 0);
+    blinking = false;
+    w->Form_KeyDown(33, 0);
+    EXPECT_EQ(next, 1);
+}
+
+TEST_F(MainWindow, EdgeScrollToggleKeepsFlagMarkAndShadeInStep) {
+    QAction* item = w->action("mnuEdgescroll");
+    QAbstractButton* button = w->button("cmdEdgescroll");
+    button->click();
+    EXPECT_TRUE(s->edgescroll_on);
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(is_shaded(button));
+    item->trigger();
+    EXPECT_FALSE(s->edgescroll_on);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(is_shaded(button));
+}
+
+TEST_F(MainWindow, OverviewClickCentresTheView) {
+    double x = 0, y = 0;
+    w->view().center_on_overview(x, y);
+    EXPECT_EQ(h()->value(), 0);  // floor(10.69 x 33 - 357.5) is below 0
+    // The vertical value uses the width ratio too: floor(10.69 x 28 - 296) = 3.
+    EXPECT_EQ(v()->value(), 3);
+    EXPECT_EQ(x, 33);  // taken half a view box in from the edge
+    EXPECT_EQ(y, 28);
+    w->view().picOverviewMap_MouseMove(0, 0, 500, 500);  // beyond the edge: the edge point
+    EXPECT_TRUE(w->sbarMap().panel(1).startsWith(QStringLiteral("Eastern: ")));
+}
+
+TEST_F(MainWindow, RightButtonPanningMovesByTheWholeDrag) {
+    s->pan_anchor_x = 400;
+    s->pan_anchor_y = 0;
+    h()->setMaximum(1000);
+    h()->setValue(50);
+    w->view().pan_map(300, 0);
+    EXPECT_EQ(h()->value(), 150);
+    h()->setValue(950);
+    w->view().pan_map(300, 0);
+    EXPECT_EQ(h()->value(), 1000);
+    s->pan_anchor_x = 300;
+    w->view().pan_map(300, 0);
+    EXPECT_EQ(h()->value(), 1000);
+}
+
+TEST_F(MainWindow, TooSmallAWindowKeepsTheLastLayout) {
+    const int view_w = w->view().view_width();
+    w->view().layout(300, 500);
+    EXPECT_EQ(w->view().view_width(), view_w);
+    w->view().layout(0, 0);
+    EXPECT_EQ(w->view().view_width(), view_w);
+}
+
+}  // namespace
+}  // namespace vimra
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

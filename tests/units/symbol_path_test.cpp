@@ -1,0 +1,63 @@
+#include "units/symbol_path.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace vimra {
+namespace {
+
+TEST(SymbolPath, NormalAndSmallPathsLieInTheEchelonFolder) {
+    EXPECT_EQ(symbol_picture_path("/opt/v", "Company", "\\inf.gif", false),
+              QDir::toNativeSeparators("/opt/v/data/pictures/tacger/Company/inf.gif"));
+    EXPECT_EQ(symbol_picture_path("/opt/v", "Army Group", "\\hq.gif", true),
+              QDir::toNativeSeparators("/opt/v/data/pictures/tacger/Army Group/zoom/hq.gif"));
+}
+
+TEST(SymbolPath, EveryEchelonFolderIsAccepted) {
+    ASSERT_EQ(symbol_folders().size(), 10);
+    for (const QString& folder : symbol_folders()) {
+        EXPECT_TRUE(symbol_picture_path("/p", folder, "\\a.gif", false).has_value()) << folder.toStdString();
+    }
+}
+
+TEST(SymbolPath, AnythingButTheDocumentedFormsIsRefused) {
+    struct Case {
+        const char* size;
+        const char* file;
+    };
+    const Case refused[] = {
+        {"company", "\\inf.gif"},          // folder names are exact
+        {"Army Group\\..", "\\inf.gif"},   // a folder with a path in it
+        {"..", "\\inf.gif"},
+        {"", "\\inf.gif"},
+        {"Company", "inf.gif"},            // no leading backslash
+        {"Company", "\\..\\..\\x.gif"},
+        {"Company", "\\../x.gif"},
+        {"Company", "\\sub\\inf.gif"},
+        {"Company", "\\sub/inf.gif"},
+        {"Company", "\\C:inf.gif"},
+        {"Company", "\\..gif"},
+        {"Company", "\\.gif"},             // no name
+        {"Company", "\\inf.png"},
+        {"Company", "\\inf.gif\\"},
+        {"Company", ""},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, false).has_value())
+            << c.size << " " << c.file;
+        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, true).has_value())
+            << c.size << " " << c.file;
+    }
+}
+
+TEST(SymbolPath, PlainPictureNames) {
+    EXPECT_TRUE(is_plain_picture_name("Mech Inf (old)"));
+    EXPECT_TRUE(is_plain_picture_name(""));
+    EXPECT_FALSE(is_plain_picture_name("..\\..\\secret"));
+    EXPECT_FALSE(is_plain_picture_name("zoom/inf"));
+    EXPECT_FALSE(is_plain_picture_name(QStringLiteral("a\nb")));
+}
+
+}  // namespace
+}  // namespace vimra
