@@ -56,6 +56,9 @@ MapView::MapView(State& state, QWidget* client) : QObject(client), s_(state), cl
     map_->setObjectName(QStringLiteral("picMap"));
     map_->set_back_colour(rgb(255, 255, 255));
     map_->set_paint_handler([this](DrawingSurface& surface) { paint_map(surface); });
+    // The map paints every pixel it exposes (picture or back colour): nothing beneath it needs
+    // painting first.
+    map_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Rulers: strips whose pictures are as long as the map and slide with it.
     hcoord_container_ = new QWidget(client);
@@ -387,9 +390,10 @@ void MapView::paint_map(DrawingSurface& surface) {
 }
 
 void MapView::refresh() {
+    // The rulers join the map's repaint, which paints everything pending in one pass.
+    hcoord_->update();
+    vcoord_->update();
     map_->refresh();
-    hcoord_->refresh();
-    vcoord_->refresh();
 }
 
 }  // namespace vimra
