@@ -7,6 +7,11 @@
 
 namespace vimra {
 
+namespace {
+// Unit and symbol pictures are icons; nothing near this size is one.
+constexpr int kMaxPictureSide = 2048;
+}  // namespace
+
 bool picture_file_exists(const QString& path) { return QFileInfo::exists(path); }
 
 LoadedPicture load_picture(const QString& path) {
@@ -16,8 +21,13 @@ LoadedPicture load_picture(const QString& path) {
         return out;
     }
     QImageReader reader(path);
-    // A damaged header must not make the reader allocate without bound.
-    reader.setAllocationLimit(64);
+    // A damaged header must not make the reader allocate without bound. The reader's allocation
+    // limit is process-wide (the map set needs a large one), so refuse outsized pictures here.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
+        out.error = err::kInvalidPicture;
+        return out;
+    }
     out.image = reader.read();
     if (out.image.isNull()) out.error = err::kInvalidPicture;
     return out;

@@ -70,6 +70,8 @@ void FrmStartup::Form_Load() {
     repaint();
     state_.app_path = program_folder_;
     read_configuration(state_);
+    // The maps decode on worker threads while the splash waits for its timer.
+    map_set_load_ = std::make_unique<MapSetLoad>(start_map_set_load(state_.app_path));
     tmrTimer_.set_interval(kTimerInterval);
     tmrTimer_.set_enabled(true);
     if (!wait_pointer_) {
@@ -81,10 +83,12 @@ void FrmStartup::Form_Load() {
 void FrmStartup::tmrTimer_Timer() {
     // Off first: a message box below runs its own event loop, in which the timer must not fire.
     tmrTimer_.set_enabled(false);
-    MapLoadResult loaded = load_map_set(state_.app_path, [this](int value) {
+    if (!map_set_load_) map_set_load_ = std::make_unique<MapSetLoad>(start_map_set_load(state_.app_path));
+    MapLoadResult loaded = finish_map_set_load(*map_set_load_, [this](int value) {
         pBar1_->setValue(value);
         pBar1_->repaint();
     });
+    map_set_load_.reset();
     restore_pointer();
     if (!install_map_set(state_, std::move(loaded))) {
         if (end_program_) end_program_(kMapSetFailedStatus);

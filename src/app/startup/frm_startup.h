@@ -3,11 +3,14 @@
 // first tick loads the map set while the progress bar advances, then hands over to the main
 // window. The main window's load closes the splash once init_map has run.
 
+#include "app/startup/map_set_loader.h"
 #include "platform/ui/manual_timer.h"
 
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
 
 class QLabel;
 class QProgressBar;
@@ -49,6 +52,7 @@ private:
     QLabel* logo_ = nullptr;
     QProgressBar* pBar1_ = nullptr;
     ManualTimer tmrTimer_;
+    std::unique_ptr<MapSetLoad> map_set_load_;
     bool wait_pointer_ = false;
     std::function<void()> show_main_window_;
     std::function<void(int)> end_program_;

@@ -39,30 +39,31 @@ DecodedImage decode_map_image(const QString& path) {
     return {std::move(image), MapLoadError::None, 0};
 }
 
-MapLoadResult load_map_set(const QString& app_path, const std::function<void(int)>& progress) {
+MapSetLoad start_map_set_load(const QString& app_path) {
+    if (QImageReader::allocationLimit() < kImageAllocationLimitMb)
+        QImageReader::setAllocationLimit(kImageAllocationLimitMb);
+    MapSetLoad load;
+    for (std::size_t k = 0; k < kMapFiles.size(); ++k) {
+        load.paths[k] = program_path(app_path, kMapFiles[k]);
+        load.pending[k] = std::async(std::launch::async, decode_map_image, load.paths[k]);
+    }
+    return load;
+}
+
+MapLoadResult finish_map_set_load(MapSetLoad& load, const std::function<void(int)>& progress) {
     const auto report = [&](int value) {
         if (progress) progress(value);
     };
-    if (QImageReader::allocationLimit() < kImageAllocationLimitMb)
-        QImageReader::setAllocationLimit(kImageAllocationLimitMb);
-
-    std::array<QString, 4> paths;
-    std::array<std::future<DecodedImage>, 4> pending;
-    for (std::size_t k = 0; k < kMapFiles.size(); ++k) {
-        paths[k] = program_path(app_path, kMapFiles[k]);
-        pending[k] = std::async(std::launch::async, decode_map_image, paths[k]);
-    }
-
     report(0);
     MapLoadResult result;
     std::array<QImage*, 4> targets = {&result.maps.map025, &result.maps.map050, &result.maps.map100,
                                       &result.maps.overview};
-    for (std::size_t k = 0; k < pending.size(); ++k) {
-        DecodedImage decoded = pending[k].get();
+    for (std::size_t k = 0; k < load.pending.size(); ++k) {
+        DecodedImage decoded = load.pending[k].get();
         if (decoded.error != MapLoadError::None) {
             result.error = decoded.error;
             result.error_number = decoded.error_number;
-            result.path = paths[k];
+            result.path = load.paths[k];
             break;  // the remaining futures wait for their workers as they are destroyed
         }
         *targets[k] = std::move(decoded.image);
@@ -76,7 +77,13 @@ MapLoadResult load_map_set(const QString& app_path, const std::function<void(int
         report(kMapProgress[k]);
     }
     if (result.error != MapLoadError::None) result.maps = {};
+    load = {};
     return result;
+}
+
+MapLoadResult load_map_set(const QString& app_path, const std::function<void(int)>& progress) {
+    MapSetLoad load = start_map_set_load(app_path);
+    return finish_map_set_load(load, progress);
 }
 
 }  // namespace vimra

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <future>
 
 namespace vimra {
 
@@ -45,6 +46,15 @@ struct DecodedImage {
 
 // Decodes one image into the format the map is painted from (32-bit RGB). Safe on any thread.
 DecodedImage decode_map_image(const QString& path);
+
+// The decoding of the set, started on worker threads; finish collects the images in load order.
+// Starting early lets the decoding overlap whatever the program does until it needs the maps.
+struct MapSetLoad {
+    std::array<QString, 4> paths;
+    std::array<std::future<DecodedImage>, 4> pending;
+};
+MapSetLoad start_map_set_load(const QString& app_path);
+MapLoadResult finish_map_set_load(MapSetLoad& load, const std::function<void(int)>& progress);
 
 // Loads the whole set. `progress` (may be empty) is called on the calling thread with 0 first and
 // then with each step of kMapProgress as its image is ready; after a failure no further step is

@@ -37,9 +37,12 @@ constexpr ErrorText kErrorTable[] = {
     {err::kObjectVariableNotSet, "Object variable not set"},
     {err::kElementDoesNotExist, "Control array element does not exist"},
     {err::kElementAlreadyLoaded, "Object already loaded"},
+    {err::kDesignTimeElement, "Can't unload controls created at design time"},
     {err::kInvalidPropertyValue, "Invalid property value"},
     {err::kInvalidPicture, "Invalid picture"},
     {err::kCancel, "Cancel was selected."},
+    {err::kImageListIndexOutOfBounds, "Index out of bounds"},
+    {err::kImageListSizeReadOnly, "Image list cannot be resized while it holds images"},
 };
 
 }  // namespace

@@ -50,9 +50,12 @@ inline constexpr int kPathNotFound = 76;
 inline constexpr int kObjectVariableNotSet = 91;
 inline constexpr int kElementDoesNotExist = 340;  // a control array element not loaded
 inline constexpr int kElementAlreadyLoaded = 360;  // loading a control array element twice
+inline constexpr int kDesignTimeElement = 362;     // unloading an element that exists from design
 inline constexpr int kInvalidPropertyValue = 380;
 inline constexpr int kInvalidPicture = 481;
 inline constexpr int kCancel = 32755;  // a cancelled common dialog
+inline constexpr int kImageListIndexOutOfBounds = 35600;
+inline constexpr int kImageListSizeReadOnly = 35611;  // resizing an image list that holds images
 }  // namespace err
 
 }  // namespace vimra

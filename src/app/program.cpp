@@ -1,0 +1,55 @@
+#include "app/program.h"
+
+#include "app/frm_map.h"
+#include "app/startup/frm_error.h"
+#include "app/startup/frm_startup.h"
+#include "model/state.h"
+#include "platform/core/paths.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vimra {
+
+Program::Program(QString program_folder)
+    : folder_(std::move(program_folder)),
+      pictures_(program_path(folder_, QStringLiteral("\\data\\pictures\\ui"))),
+      state_(std::make_unique<State>()) {
+    set_ui(&qt_ui_);
+    set_error_exit([this] { end(0); });
+}
+
+Program::~Program() {
+    set_error_exit({});
+    set_ui(nullptr);
+}
+
+void Program::start() {
+    splash_ = new FrmStartup(*state_, folder_, pictures_ + QStringLiteral("/logo.png"));
+    splash_->setAttribute(Qt::WA_DeleteOnClose);
+    splash_->set_end_program([this](int status) { end(status); });
+    splash_->set_show_main_window([this] { show_main_window(); });
+    splash_->Form_Load();
+}
+
+void Program::show_main_window() {
+    main_window_ = std::make_unique<FrmMap>(*state_, pictures_);
+    const bool go_on = main_window_->init_map();
+    splash_->close();
+    splash_ = nullptr;
+    if (!go_on) {
+        end(1);
+        return;
+    }
+    // Restored, the window fills the screen's work area; maximised, the same area is its own.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        main_window_->setGeometry(screen->availableGeometry());
+    main_window_->showMaximized();
+    if (on_main_window_shown) on_main_window_shown(*main_window_);
+}
+
+void Program::end(int status) {
+    if (on_end) on_end(status);
+}
+
+}  // namespace vimra

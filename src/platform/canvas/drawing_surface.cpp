@@ -1,0 +1,366 @@
+#include "platform/canvas/drawing_surface.h"
+
+#include "platform/core/colour.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+namespace vimra {
+
+namespace {
+
+QPen make_pen(const DrawAttributes& a, std::int32_t colour) {
+    // Broken styles apply to one-pixel pens only; wider pens always draw solid.
+    Qt::PenStyle style = pen_style_for_draw_style(a.draw_style);
+    if (a.draw_width > 1 && style != Qt::NoPen) style = Qt::SolidLine;
+    return QPen(resolve_colour(colour), a.draw_width, style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QBrush make_brush(const DrawAttributes& a) {
+    const Qt::BrushStyle style = brush_style_for_fill_style(a.fill_style);
+    if (style == Qt::NoBrush) return Qt::NoBrush;
+    return QBrush(resolve_colour(a.fill_colour), style);
+}
+
+void set_mode(QPainter& p, const DrawAttributes& a) {
+    p.setCompositionMode(composition_for_draw_mode(a.draw_mode));
+}
+
+// The rectangles of the paint that a drawing of the given bounds touches.
+template <class F>
+void for_each_exposed(const QRegion* exposed, const QRect& bounds, F&& f) {
+    if (!exposed) {
+        f(bounds);
+        return;
+    }
+    for (const QRect& r : *exposed) {
+        const QRect part = r & bounds;
+        if (!part.isEmpty()) f(part);
+    }
+}
+
+QImage opaque_on_white(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, picture);
+    return flat;
+}
+
+// Sets the brush for a fill of area; a hatch under a raster operation is filled here and the
+// brush cleared, so that the caller's drawing call only strokes.
+void set_fill(QPainter& p, const QBrush& brush, const QPainterPath& area) {
+    if (needs_masked_hatch(p, brush)) {
+        masked_hatch_fill(p, area, brush);
+        p.setBrush(Qt::NoBrush);
+    } else {
+        p.setBrush(brush);
+    }
+}
+
+QPainterPath path_of(const QRectF& r, bool ellipse) {
+    QPainterPath path;
+    if (ellipse) {
+        path.addEllipse(r);
+    } else {
+        path.addRect(r);
+    }
+    return path;
+}
+
+int sixteenths_of_degree(double radians) {
+    return static_cast<int>(std::nearbyint(radians * 180.0 / std::numbers::pi * 16.0));
+}
+
+}  // namespace
+
+QImage prepare_picture(const QImage& picture) {
+    if (picture.isNull()) return picture;
+    const QImage::Format wanted =
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return picture.format() == wanted ? picture : picture.convertToFormat(wanted);
+}
+
+DrawingSurface::DrawingSurface() : back_colour_(syscolour::kButtonFace) {}
+
+// --- drawing steps ---
+
+void DrawingSurface::line(double x1, double y1, double x2, double y2,
+                          std::optional<std::int32_t> colour) {
+    run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        set_mode(p, a);
+        p.setPen(make_pen(a, colour.value_or(a.fore_colour)));
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    });
+    attr_.current_x = x2;
+    attr_.current_y = y2;
+}
+
+void DrawingSurface::box(double x1, double y1, double x2, double y2, bool filled_with_pen,
+                         std::optional<std::int32_t> colour) {
+    run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        set_mode(p, a);
+        const std::int32_t c = colour.value_or(a.fore_colour);
+        const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        if (filled_with_pen) {
+            // Both corners belong to the box.
+            const QRect cells(QPoint(static_cast<int>(std::nearbyint(r.left())),
+                                     static_cast<int>(std::nearbyint(r.top()))),
+                              QPoint(static_cast<int>(std::nearbyint(r.right())),
+                                     static_cast<int>(std::nearbyint(r.bottom()))));
+            p.fillRect(cells, resolve_colour(c));
+        } else {
+            p.setPen(make_pen(a, c));
+            set_fill(p, make_brush(a), path_of(r, false));
+            p.drawRect(r);
+        }
+    });
+    attr_.current_x = x2;
+    attr_.current_y = y2;
+}
+
+void DrawingSurface::circle(double x, double y, double radius, std::optional<std::int32_t> colour,
+                            std::optional<double> start, std::optional<double> end, double aspect) {
+    run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        set_mode(p, a);
+        p.setPen(make_pen(a, colour.value_or(a.fore_colour)));
+        // The radius is the longer half-axis.
+        const double rx = aspect < 1.0 ? radius : radius / aspect;
+        const double ry = aspect < 1.0 ? radius * aspect : radius;
+        const QRectF r(x - rx, y - ry, 2 * rx, 2 * ry);
+        if (!start && !end) {
+            set_fill(p, make_brush(a), path_of(r, true));
+            p.drawEllipse(r);
+            return;
+        }
+        const double s = start.value_or(0.0);
+        const double e = end.value_or(2 * std::numbers::pi);
+        double span = std::fabs(e) - std::fabs(s);
+        if (span <= 0) span += 2 * std::numbers::pi;  // equal ends: the whole ellipse
+        const int a16 = sixteenths_of_degree(std::fabs(s));
+        const int span16 = sixteenths_of_degree(span);
+        if (s < 0 && e < 0) {
+            QPainterPath pie(r.center());
+            pie.arcTo(r, a16 / 16.0, span16 / 16.0);
+            pie.closeSubpath();
+            set_fill(p, make_brush(a), pie);
+            p.drawPie(r, a16, span16);
+            return;
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(r, a16, span16);
+        const QPointF centre(x, y);
+        for (const double angle : {s, e}) {
+            if (angle < 0) {
+                p.drawLine(centre, QPointF(x + rx * std::cos(-angle), y - ry * std::sin(-angle)));
+            }
+        }
+    });
+    attr_.current_x = x;
+    attr_.current_y = y;
+}
+
+void DrawingSurface::polygon(const MapPoint* points, int count) {
+    if (count < 2 || !points) return;
+    QPolygon poly(count);
+    for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
+    run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        set_mode(p, a);
+        p.setPen(make_pen(a, a.fore_colour));
+        QPainterPath area;
+        area.addPolygon(QPolygonF(poly));
+        area.closeSubpath();
+        set_fill(p, make_brush(a), area);
+        p.drawPolygon(poly, Qt::OddEvenFill);
+    });
+}
+
+void DrawingSurface::polyline(const MapPoint* points, int count) {
+    if (count < 2 || !points) return;
+    QPolygon poly(count);
+    for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
+    run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        set_mode(p, a);
+        p.setPen(make_pen(a, a.fore_colour));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(poly);
+    });
+}
+
+void DrawingSurface::print(const QString& text, bool new_line) {
+    const double x = attr_.current_x;
+    const double y = attr_.current_y;
+    const std::int32_t back = back_colour_;
+    run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        // Text ignores the draw mode.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QFont font = make_font(a.font);
+        const QFontMetricsF fm(font);
+        if (!a.font_transparent) {
+            p.fillRect(QRectF(x, y, fm.horizontalAdvance(text), fm.height()), resolve_colour(back));
+        }
+        p.setFont(font);
+        p.setPen(resolve_colour(a.fore_colour));
+        p.drawText(QPointF(x, y + fm.ascent()), text);
+    });
+    if (new_line) {
+        attr_.current_x = 0;
+        attr_.current_y = y + text_height(text);
+    } else {
+        attr_.current_x = x + text_width(text);
+    }
+}
+
+double DrawingSurface::text_width(const QString& text) const {
+    return QFontMetricsF(make_font(attr_.font)).horizontalAdvance(text);
+}
+
+double DrawingSurface::text_height(const QString&) const {
+    return QFontMetricsF(make_font(attr_.font)).height();
+}
+
+void DrawingSurface::paint_picture(const QImage& picture, double x, double y, std::uint32_t op) {
+    paint_picture(picture, QRectF(x, y, picture.width(), picture.height()), QRectF(), op);
+}
+
+void DrawingSurface::paint_picture(const QImage& picture, const QRectF& target,
+                                   const QRectF& source, std::uint32_t op) {
+    if (picture.isNull() || target.isEmpty()) return;
+    const QRectF src = source.isEmpty() ? QRectF(picture.rect()) : source;
+    const bool copy = op == raster_op::kSrcCopy;
+    const QImage img = copy ? picture : opaque_on_white(picture);
+    // A first opaque copy that covers the whole paint makes the background unnecessary.
+    if (painter_ && !persistent_ && background_pending_ && copy && !img.hasAlphaChannel() &&
+        target.contains(QRectF(exposed_.boundingRect()))) {
+        background_pending_ = false;
+    }
+    const bool unscaled = target.size() == src.size();
+    run([=](QPainter& p, const DrawAttributes&, const QRegion* exposed) {
+        p.setCompositionMode(composition_for_raster_op(op));
+        if (!unscaled) {
+            p.drawImage(target, img, src);
+            return;
+        }
+        // Unscaled: blit only the parts of the picture that the paint shows.
+        const QPointF offset = src.topLeft() - target.topLeft();
+        for_each_exposed(exposed, target.toAlignedRect(), [&](const QRect& part) {
+            p.drawImage(QRectF(part), img, QRectF(part).translated(offset));
+        });
+    });
+}
+
+void DrawingSurface::cls() {
+    recorded_.clear();
+    if (persistent_) {
+        reset_persistent_image();
+        changed();
+    } else if (painter_) {
+        background_pending_ = true;
+    } else {
+        changed();
+    }
+}
+
+// --- background and persistent image ---
+
+void DrawingSurface::set_background(std::int32_t back_colour, const QImage& picture) {
+    back_colour_ = back_colour;
+    picture_ = prepare_picture(picture);
+    if (persistent_) reset_persistent_image();
+    changed();
+}
+
+void DrawingSurface::set_size(const QSize& size) {
+    if (size == size_) return;
+    size_ = size;
+    if (persistent_) {
+        const QImage old = image_;
+        reset_persistent_image();
+        QPainter p(&image_);
+        p.drawImage(0, 0, old);
+    }
+}
+
+void DrawingSurface::set_persistent(bool on) {
+    if (on == persistent_) return;
+    persistent_ = on;
+    recorded_.clear();
+    if (on) {
+        reset_persistent_image();
+    } else {
+        image_ = QImage();
+    }
+    changed();
+}
+
+void DrawingSurface::reset_persistent_image() {
+    image_ = QImage(size_.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter p(&image_);
+    draw_background(p, image_.rect());
+}
+
+void DrawingSurface::draw_background(QPainter& p, const QRect& area) const {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect covered = area & picture_.rect();
+    if (covered != area || picture_.hasAlphaChannel()) p.fillRect(area, resolve_colour(back_colour_));
+    if (!covered.isEmpty()) p.drawImage(covered.topLeft(), picture_, covered);
+}
+
+void DrawingSurface::changed() const {
+    if (on_change_) on_change_();
+}
+
+// --- the picture's paint ---
+
+void DrawingSurface::begin_paint(QPainter& painter, const QRegion& exposed) {
+    painter_ = &painter;
+    exposed_ = exposed;
+    background_pending_ = false;
+    if (persistent_) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const QRect& r : exposed_) painter.drawImage(r.topLeft(), image_, r);
+        return;
+    }
+    background_pending_ = true;
+    if (recorded_.empty()) return;
+    flush_background();
+    for (const Recorded& r : recorded_) r.step(painter, r.attr, &exposed_);
+}
+
+void DrawingSurface::end_paint() {
+    if (!painter_) return;
+    flush_background();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_ = nullptr;
+    exposed_ = QRegion();
+}
+
+QRegion DrawingSurface::exposed() const {
+    return painter_ ? exposed_ : QRegion(QRect(QPoint(0, 0), size_));
+}
+
+void DrawingSurface::flush_background() {
+    if (!background_pending_ || !painter_) return;
+    background_pending_ = false;
+    for (const QRect& r : exposed_) draw_background(*painter_, r);
+}
+
+void DrawingSurface::run(Step step) {
+    if (persistent_) {
+        QPainter p(&image_);
+        step(p, attr_, nullptr);
+        p.end();
+        changed();
+    } else if (painter_) {
+        flush_background();
+        step(*painter_, attr_, &exposed_);
+    } else {
+        recorded_.push_back({attr_, std::move(step)});
+        changed();
+    }
+}
+
+}  // namespace vimra
