@@ -10,4 +10,5 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVIMRA_SANITIZE=ON \
       -DVIMRA_BUILD_PROGRAM_FOLDER=OFF -DVIMRA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-asan" -j"$(nproc)" --target vimra_sanitized_tests
-(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)" --timeout 300 -L sanitized)
+# --no-tests=error: a sanitizer run that finds no test has tested nothing.
+(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)" --timeout 300 -L sanitized --no-tests=error)

@@ -63,6 +63,9 @@ QString ItemReader::counted_text_at(int start) {
     const int length = static_cast<int>(le_at(start, 2));
     if (!fits(start + 2, length)) return {};
     pos_ = start + 2 + length;
+    // Bytes inside the data are decoded where they are; only a text cut short by the end of the
+    // file needs its zero bytes made.
+    if (start + 2 + length <= data_.size()) return from_ansi(QByteArrayView(data_).sliced(start + 2, length));
     return from_ansi(bytes_at(start + 2, length));
 }
 

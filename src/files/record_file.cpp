@@ -24,13 +24,20 @@ RecordFileContents failed(int slot_length, FileError error) {
 // file can still hold, so a damaged count cannot make a large allocation.
 bool read_up_to(QFile& file, qint64 wanted, QByteArray& out) {
     if (!file.isSequential()) wanted = std::min(wanted, std::max<qint64>(file.size() - file.pos(), 0));
-    while (wanted > 0) {
-        const QByteArray chunk = file.read(wanted);
-        if (file.error() != QFileDevice::NoError) return false;
-        if (chunk.isEmpty()) break;
-        out.append(chunk);
-        wanted -= chunk.size();
+    // Straight into the buffer: QIODevice::read(qint64) is several times slower for megabytes.
+    const qsizetype start = out.size();
+    out.resize(start + wanted);
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 r = file.read(out.data() + start + got, wanted - got);
+        if (r < 0) {
+            out.resize(start);
+            return false;
+        }
+        if (r == 0) break;
+        got += r;
     }
+    out.resize(start + got);
     return true;
 }
 

@@ -25,9 +25,15 @@ char byte_for(char32_t c) {
 }  // namespace
 
 QByteArray to_ansi(const QString& text) {
-    QByteArray out;
+    // Most texts are plain Latin-1 below the 0x80..0x9F block: one byte per character.
+    qsizetype plain = 0;
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.constData());
+    while (plain < text.size() && (u[plain] < 0x80 || (u[plain] >= 0xA0 && u[plain] <= 0xFF))) ++plain;
+    QByteArray out(plain, Qt::Uninitialized);
+    for (qsizetype i = 0; i < plain; ++i) out[i] = static_cast<char>(u[i]);
+    if (plain == text.size()) return out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = plain; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isSurrogate()) {
             // A character beyond the basic plane (a pair) or a stray half: one '?' either way.
@@ -41,11 +47,12 @@ QByteArray to_ansi(const QString& text) {
 }
 
 QString from_ansi(QByteArrayView bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    if (bytes.isEmpty()) return {};
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        out.append(b >= 0x80 && b < 0xA0 ? QChar(kHighTable[b - 0x80]) : QChar(b));
+        *d++ = b >= 0x80 && b < 0xA0 ? kHighTable[b - 0x80] : char16_t{b};
     }
     return out;
 }

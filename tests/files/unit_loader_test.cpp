@@ -1,0 +1,342 @@
+// The unit loader: placement at the current zoom, appending, capacity, the previous version and
+// files that must be refused without changing anything.
+
+#include "app/startup/support_address.h"
+#include "files/unit_loader.h"
+#include "unit_test_support.h"
+
+#include <limits>
+
+namespace vimra {
+namespace {
+
+using test::full_unit;
+
+Unit plain(const QString& name, int top = 100, int left = 200) {
+    Unit u = full_unit(1);
+    u.name = name;
+    u.top = static_cast<std::int16_t>(top);
+    u.left = static_cast<std::int16_t>(left);
+    return u;
+}
+
+std::vector<Unit> plain_units(int n) {
+    std::vector<Unit> out;
+    for (int i = 0; i < n; ++i) out.push_back(plain(QStringLiteral("L%1").arg(i)));
+    return out;
+}
+
+class UnitLoaderTest : public test::UnitFileFixture {
+protected:
+    UnitLoaderTest() { ui_.set_auto_ok(true); }
+
+    UnitLoadResult load(const QString& file) {
+        ui_.file(file);
+        return load_units(s(), map_, dialog_);
+    }
+    UnitLoadResult load_bytes(const QByteArray& bytes) {
+        test::put_on_disk(path("given.uni"), bytes);
+        return load(path("given.uni"));
+    }
+    // A previous-version file, answering the conversion question.
+    UnitLoadResult load_answering(const QByteArray& bytes, MsgAnswer answer) {
+        test::put_on_disk(path("given.uni"), bytes);
+        ui_.file(path("given.uni")).answer(answer);
+        return load_units(s(), map_, dialog_);
+    }
+    void write(const std::vector<Unit>& units, const QString& name = QStringLiteral("units.uni")) {
+        ASSERT_TRUE(write_unit_file(path(name), units).ok());
+    }
+};
+
+TEST_F(UnitLoaderTest, IconsAndPointsFollowTheCurrentZoom) {
+    struct Case {
+        int zoom;
+        bool small;
+        int top, left;
+        QPointF icon;  // Left, Top
+        int x5, x7, x3;
+    };
+    const Case cases[] = {
+        {2, false, 100, 200, {200, 100}, 5, 7, 3},
+        {3, false, 100, 200, {414.5, 215.5}, 10, 14, 6},
+        {1, true, 101, 203, {101, 50}, 2, 4, 2},          // 2.5 -> 2, 3.5 -> 4, 1.5 -> 2
+        {1, false, 100, 200, {92.75, 42.25}, 2, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << (c.small ? " small" : ""));
+        reset_state();
+        s().zoom_level = static_cast<std::int16_t>(c.zoom);
+        s().pref_small_units = c.small;
+        Unit u = plain("u", c.top, c.left);
+        u.aoo_count = 2;
+        u.aoo_points[1] = {5, 7};
+        u.aoo_points[2] = {3, 5};
+        u.aoo_points[3] = {999, 999};
+        u.wpt_count = 1;
+        u.wpt_points[1] = {7, 3};
+        u.wpt_points[2] = {999, 999};
+        write({u});
+
+        ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
+        EXPECT_EQ(map_.icons[0].top_left, c.icon);
+        const Unit& got = s().units[0];
+        EXPECT_EQ(got.top, c.top);  // base scale until the next save
+        EXPECT_EQ(got.left, c.left);
+        EXPECT_EQ(got.aoo_points[1], (MapPoint{c.x5, c.x7}));
+        EXPECT_EQ(got.aoo_points[2], (MapPoint{c.x3, c.x5}));
+        EXPECT_EQ(got.aoo_points[3], (MapPoint{999, 999}));
+        EXPECT_EQ(got.wpt_points[1], (MapPoint{c.x7, c.x3}));
+        EXPECT_EQ(got.wpt_points[2], (MapPoint{999, 999}));
+    }
+}
+
+TEST_F(UnitLoaderTest, UnitsAreAppendedAfterThoseOnTheMap) {
+    s().unit_count = 2;
+    s().units[0].name = "present 0";
+    s().units[1].name = "present 1";
+    s().units_saved = false;
+    write({plain("a"), plain("b"), plain("c")});
+
+    ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
+    EXPECT_EQ(s().unit_count, 5);
+    EXPECT_EQ(s().cur_unit, 4);
+    EXPECT_EQ(map_.placed, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(s().units[1].name, "present 1");
+    EXPECT_EQ(s().units[2], plain("a"));
+    EXPECT_EQ(s().units[4], plain("c"));
+    EXPECT_FALSE(s().units_saved);
+    EXPECT_TRUE(ui_.messages().isEmpty());
+
+    s().units_saved = true;
+    ASSERT_EQ(load(path()), UnitLoadResult::Loaded);  // a second load adds a second copy
+    EXPECT_EQ(s().unit_count, 8);
+    EXPECT_TRUE(s().units_saved);
+}
+
+TEST_F(UnitLoaderTest, CapacityIsAThousandUnits) {
+    write(plain_units(5));
+    s().unit_count = 996;
+    ASSERT_EQ(load(path()), UnitLoadResult::Refused);
+    EXPECT_EQ(ui_.messages(), QStringList{"Too many units allready present. You must delete 1 befor loading."});
+    EXPECT_EQ(ui_.records().back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(s().unit_count, 996);
+    EXPECT_TRUE(map_.placed.empty());
+
+    s().unit_count = 995;
+    ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
+    EXPECT_EQ(s().unit_count, 1000);
+    EXPECT_EQ(s().units[999].name, "L4");
+}
+
+TEST_F(UnitLoaderTest, EmptyAndNewFilesLoadNothingQuietly) {
+    write({});
+    EXPECT_EQ(load(path()), UnitLoadResult::NothingLoaded);
+    const QString typed = path("typed new name.uni");
+    EXPECT_EQ(load(typed), UnitLoadResult::NothingLoaded);
+    EXPECT_TRUE(QFile::exists(typed));
+    EXPECT_EQ(QFile(typed).size(), 0);
+    EXPECT_TRUE(ui_.messages().isEmpty());
+    EXPECT_EQ(s().unit_count, 0);
+}
+
+TEST_F(UnitLoaderTest, TheOpenDialogOffersUnitFilesAndCancelEndsQuietly) {
+    ui_.file_cancel();
+    EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::NothingLoaded);
+    ASSERT_EQ(ui_.records().size(), 1u);
+    const FileRequest& request = ui_.records()[0].file;
+    EXPECT_EQ(request.mode, FileRequest::Mode::Open);
+    EXPECT_EQ(request.initial_folder, s().app_path);
+    EXPECT_EQ(request.file_name, "vimra unit file");
+    EXPECT_EQ(request.filter, "uni|*.uni");
+}
+
+TEST_F(UnitLoaderTest, NamedAndLoadAnyModesTakeTheirNameWithoutADialog) {
+    s().named_mode = true;
+    s().named_base = path("set");
+    EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::NothingLoaded);
+    EXPECT_FALSE(QFile::exists(path("set.uni")));  // a missing member of a set is not created
+
+    write({plain("named")}, QStringLiteral("set.uni"));
+    EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::Loaded);
+    EXPECT_EQ(dialog_.file_name, path("set.uni"));
+
+    s().named_mode = false;
+    s().load_any_mode = true;
+    dialog_.file_name = path("set.uni");
+    EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::Loaded);
+    EXPECT_TRUE(ui_.records().empty());
+    EXPECT_EQ(s().unit_count, 2);
+}
+
+TEST_F(UnitLoaderTest, UnitsStoredOffTheMapMoveToTheCorner) {
+    struct Case {
+        int top, left;
+        bool moved;
+    };
+    const Case cases[] = {{1998, 2649, false}, {1999, 10, true}, {10, 2650, true}, {-500, -500, false}};
+    for (const int zoom : {1, 2, 3}) {
+        for (const Case& c : cases) {
+            reset_state();
+            s().zoom_level = static_cast<std::int16_t>(zoom);
+            ui_.clear_records();
+            write({plain("Stray", c.top, c.left)});
+            ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
+            EXPECT_EQ(s().units[0].top, c.moved ? 1 : c.top) << zoom << " " << c.top << " " << c.left;
+            EXPECT_EQ(s().units[0].left, c.moved ? 1 : c.left);
+            EXPECT_EQ(ui_.messages(), c.moved ? QStringList{"Ooops! Unit Stray has teleported off-map!\n"
+                                                            "Moving it to top-left corner."}
+                                              : QStringList{});
+        }
+    }
+}
+
+// Old items followed by bytes that the current layout cannot read as a path colour.
+QByteArray previous_version_file(const std::vector<Unit>& units) {
+    std::vector<QByteArray> items;
+    for (const Unit& u : units) items.push_back(test::old_item_bytes(u));
+    return test::raw_unit_file(static_cast<std::int16_t>(units.size()), items, '\x55');
+}
+
+TEST_F(UnitLoaderTest, APreviousVersionFileIsConvertedOnlyWhenTheUserAgrees) {
+    std::vector<Unit> units{full_unit(1), full_unit(2, QStringLiteral("opfor"))};
+    const QByteArray file = previous_version_file(units);
+
+    EXPECT_EQ(load_answering(file, MsgAnswer::No), UnitLoadResult::Declined);
+    ASSERT_EQ(ui_.messages().size(), 1);
+    const auto& question = ui_.records()[1];
+    EXPECT_TRUE(question.text.startsWith("This unit file was made with a previous version of Vimra.\n"
+                                         "Shall Vimra try to convert it automatically?\n"));
+    EXPECT_TRUE(question.text.contains("support@"));
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(s().unit_count, 0);
+    EXPECT_TRUE(map_.placed.empty());
+
+    ASSERT_EQ(load_answering(file, MsgAnswer::Yes), UnitLoadResult::Loaded);
+    ASSERT_EQ(s().unit_count, 2);
+    for (int j = 0; j < 2; ++j) {
+        Unit expected = unit_from_old(units[j]);
+        const Unit& got = s().units[j];
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(got.orders_color, TaggedValue::of_int(0));
+        EXPECT_TRUE(got.symbol_size.isEmpty() && got.symbol_file.isEmpty());
+    }
+}
+
+TEST_F(UnitLoaderTest, AnOldFileWithZerosAfterItsItemsReadsAsCurrent) {
+    const Unit u = full_unit(3);
+    ASSERT_EQ(load_bytes(test::raw_unit_file(1, {test::old_item_bytes(u)})), UnitLoadResult::Loaded);
+    EXPECT_TRUE(ui_.records().size() == 1);  // the dialog only
+    EXPECT_TRUE(s().units[0].orders_color.is_empty());
+    EXPECT_EQ(static_cast<const OldUnit&>(s().units[0]), static_cast<const OldUnit&>(u));
+}
+
+// Files that must be refused whole, with the message they give.
+struct Hostile {
+    const char* what;
+    QByteArray file;
+    QString message;
+};
+
+QByteArray one_unit_file(const Unit& u) { return test::raw_unit_file(1, {test::item_bytes(u)}); }
+
+Unit changed(void (*f)(Unit&)) {
+    Unit u = full_unit(5);
+    f(u);
+    return u;
+}
+
+std::vector<Hostile> hostile_files() {
+    const QString damaged = QStringLiteral("Error when loading files. Error number: ");
+    QByteArray long_text = test::item_bytes(full_unit(5));
+    long_text[0] = '\x64';  // side claims 6500 bytes
+    long_text[1] = '\x19';
+    QByteArray second_bad = test::raw_unit_file(2, {test::item_bytes(full_unit(1)), test::item_bytes(changed([](Unit& u) { u.echelon = 0; }))});
+    return {
+        {"count -1", test::raw_unit_file(-1, {test::item_bytes(full_unit(1))}), damaged + " 63"},
+        {"count 30000", test::raw_unit_file(30000, {test::item_bytes(full_unit(1))}), damaged + " 63"},
+        {"count beyond the slots", test::raw_unit_file(3, {test::item_bytes(full_unit(1))}), damaged + " 9"},
+        {"echelon 99", one_unit_file(changed([](Unit& u) { u.echelon = 99; })), damaged + " 9"},
+        {"second item bad", second_bad, damaged + " 9"},
+        {"type picture 12", one_unit_file(changed([](Unit& u) { u.type_picture = 12; })), damaged + " 9"},
+        {"type picture 195", one_unit_file(changed([](Unit& u) { u.type_picture = 195; })), damaged + " 9"},
+        {"force_count 500", one_unit_file(changed([](Unit& u) { u.force_count = 500; })), damaged + " 9"},
+        {"force_count -1", one_unit_file(changed([](Unit& u) { u.force_count = -1; })), damaged + " 9"},
+        {"aoo count 500", one_unit_file(changed([](Unit& u) { u.aoo_count = 500; })), damaged + " 9"},
+        {"wpt count 21", one_unit_file(changed([](Unit& u) { u.wpt_count = 21; })), damaged + " 9"},
+        {"reserved count 21", one_unit_file(changed([](Unit& u) { u.reserved_text_count = 21; })), damaged + " 9"},
+        {"orientation 9", one_unit_file(changed([](Unit& u) { u.orientation = 9; })), damaged + " 9"},
+        {"6500-byte text", test::raw_unit_file(1, {long_text}), damaged + " 59"},
+        {"symbol_size ..\\..", one_unit_file(changed([](Unit& u) { u.symbol_size = "..\\.."; })), damaged + " 52"},
+        {"symbol_file \\..\\..\\x.gif",
+         one_unit_file(changed([](Unit& u) { u.symbol_file = "\\..\\..\\x.gif"; })), damaged + " 52"},
+        {"symbol_file with a drive",
+         one_unit_file(changed([](Unit& u) { u.symbol_file = "\\C:x.gif"; })), damaged + " 52"},
+        {"symbol_file not a gif", one_unit_file(changed([](Unit& u) { u.symbol_file = "\\x.bmp"; })), damaged + " 52"},
+        {"symbol folder in lower case", one_unit_file(changed([](Unit& u) { u.symbol_size = "squad"; })), damaged + " 52"},
+        {"symbol file without folder", one_unit_file(changed([](Unit& u) { u.symbol_size = ""; })), damaged + " 52"},
+        {"point that cannot be doubled at level 3",
+         one_unit_file(changed([](Unit& u) { u.wpt_points[2].x = std::numeric_limits<std::int32_t>::max(); })),
+         damaged + " 6"},
+    };
+}
+
+TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
+    write({plain("good")}, QStringLiteral("good.uni"));
+    s().zoom_level = 3;
+    s().unit_count = 3;
+    s().cur_unit = 1;
+    s().units_saved = false;
+    for (int i = 0; i < 6; ++i) s().units[i].name = QStringLiteral("slot %1").arg(i);
+    const std::unique_ptr<State> before = std::make_unique<State>(*state_);
+
+    for (const Hostile& h : hostile_files()) {
+        SCOPED_TRACE(h.what);
+        ui_.clear_records();
+        EXPECT_EQ(load_bytes(h.file), UnitLoadResult::Refused);
+        EXPECT_TRUE(ui_.messages().value(0).startsWith(h.message)) << ui_.messages().join("|").toStdString();
+        EXPECT_EQ(ui_.messages().size(), 1);
+        EXPECT_EQ(s().unit_count, before->unit_count);
+        EXPECT_EQ(s().cur_unit, before->cur_unit);
+        EXPECT_FALSE(s().units_saved);
+        EXPECT_TRUE(s().units == before->units);
+        EXPECT_TRUE(s().tmp_units == before->tmp_units);
+        EXPECT_TRUE(map_.placed.empty());
+    }
+    ASSERT_EQ(load(path("good.uni")), UnitLoadResult::Loaded);
+    EXPECT_EQ(s().unit_count, 4);
+    EXPECT_EQ(s().units[3].name, "good");
+}
+
+TEST_F(UnitLoaderTest, AUnitThatCannotBePlacedTakesTheWholeLoadBack) {
+    write(plain_units(4));
+    s().unit_count = 1;
+    s().units[2].name = "was in slot 2";
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "picture missing" : "placing fails");
+        ui_.clear_records();
+        map_.placed.clear();
+        map_.removed.clear();
+        map_.fail_slot = 3;
+        map_.picture_missing = missing;
+
+        EXPECT_EQ(load(path()), UnitLoadResult::Failed);
+        EXPECT_EQ(map_.placed, (std::vector<int>{1, 2}));
+        EXPECT_EQ(map_.removed, (std::vector<int>{2, 1}));
+        EXPECT_EQ(s().unit_count, 1);
+        EXPECT_EQ(s().cur_unit, 0);
+        EXPECT_EQ(s().units[2].name, "was in slot 2");
+        EXPECT_EQ(ui_.messages(), QStringList{missing ? QStringLiteral("Sorry, but I didn't find any file called ") +
+                                                            path() + QStringLiteral(" Continuing.")
+                                                      : QStringLiteral("Error when loading files. Error number:  481\n"
+                                                                       "Please report this to ") +
+                                                            support_address() + QStringLiteral(".")});
+    }
+    map_.fail_slot = -1;
+    ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
+    EXPECT_EQ(s().unit_count, 5);
+}
+
+}  // namespace
+}  // namespace vimra
