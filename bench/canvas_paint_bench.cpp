@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
+#include "timing_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -157,18 +159,6 @@ void BM_HitTestAmong2000(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestAmong2000)->Apply(timed);
 
-class Collecting : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    // Plain runs, or the fastest repetition when the benchmarks are repeated.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "min") continue;
-            times[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -176,15 +166,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collecting reporter;
+    TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.times["BM_BareBlit"];
+    const double bare = reporter.time("BM_BareBlit");
     if (bare > 0) {
         for (const char* name : {"BM_PaintMapLayers", "BM_PaintWith1000IconsAnd1000Tags",
                                  "BM_PaintWith1000Icons", "BM_PaintWith1000Tags"}) {
-            if (reporter.times.count(name)) {
-                std::printf("%s / BM_BareBlit = %.2f\n", name, reporter.times[name] / bare);
-            }
+            if (reporter.time(name) > 0)
+                std::printf("%s / BM_BareBlit = %.2f\n", name, reporter.time(name) / bare);
         }
     }
     benchmark::Shutdown();

@@ -9,6 +9,8 @@
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 
+#include "timing_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -181,35 +183,26 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRecordFile)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ms_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio(const char* what, const std::string& a, const std::string& b) const {
-        if (ms_.count(a) && ms_.count(b) && ms_.at(b) > 0)
-            std::printf("%-34s %6.2f x\n", what, ms_.at(a) / ms_.at(b));
-    }
-
-private:
-    std::map<std::string, double> ms_;
-};
 
 }  // namespace
 }  // namespace vimra
 
+namespace {
+void print_ratio(const TimingReporter& reporter, const char* what, const char* a, const char* b) {
+    if (reporter.time(a) > 0 && reporter.time(b) > 0)
+        std::printf("%-34s %6.2f x\n", what, reporter.time(a) / reporter.time(b));
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    vimra::RatioReporter reporter;
+    TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio("save / plain write", "BM_SaveUnits", "BM_PlainWrite");
-    reporter.print_ratio("save / plain replace (temp+rename)", "BM_SaveUnits", "BM_PlainReplace");
-    reporter.print_ratio("load / plain read", "BM_LoadUnits", "BM_PlainRead");
-    reporter.print_ratio("  of it the container's read", "BM_ReadRecordFile", "BM_PlainRead");
-    reporter.print_ratio("  of it the container's write", "BM_WriteRecordFile", "BM_PlainReplace");
+    print_ratio(reporter, "save / plain write", "BM_SaveUnits", "BM_PlainWrite");
+    print_ratio(reporter, "save / plain replace (temp+rename)", "BM_SaveUnits", "BM_PlainReplace");
+    print_ratio(reporter, "load / plain read", "BM_LoadUnits", "BM_PlainRead");
+    print_ratio(reporter, "  of it the container's read", "BM_ReadRecordFile", "BM_PlainRead");
+    print_ratio(reporter, "  of it the container's write", "BM_WriteRecordFile", "BM_PlainReplace");
     benchmark::Shutdown();
     return 0;
 }

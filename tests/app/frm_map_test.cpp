@@ -232,10 +232,3 @@ TEST_F(MainWindow, TooSmallAWindowKeepsTheLastLayout) {
 
 }  // namespace
 }  // namespace vimra
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -521,11 +521,3 @@ TEST_F(ShortcutTest, KeysBelongToTheMainWindowOnly) {
 
 }  // namespace
 }  // namespace vimra
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program without the test environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
