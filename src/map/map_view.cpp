@@ -12,6 +12,8 @@
 
 #include <QFrame>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +94,11 @@ MapView::MapView(State& state, QWidget* client) : QObject(client), s_(state), cl
     scrl_h_->setObjectName(QStringLiteral("scrlHmap"));
     scrl_v_ = new QScrollBar(Qt::Vertical, client);
     scrl_v_->setObjectName(QStringLiteral("scrlVmap"));
+    // Every zoom step and scroll repaints both bars; the plain style draws them far cheaper than
+    // the gradients of the default one.
+    scroll_bar_style_.reset(QStyleFactory::create(QStringLiteral("Windows")));
     for (QScrollBar* bar : {scrl_h_, scrl_v_}) {
+        if (scroll_bar_style_) bar->setStyle(scroll_bar_style_.get());
         bar->setMinimum(0);
         bar->setMaximum(0);
         bar->setTracking(true);  // the map follows the thumb while it is dragged

@@ -7,10 +7,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QFrame;
 class QScrollBar;
+class QStyle;
 
 namespace vimra {
 
@@ -118,6 +120,7 @@ private:
     QScrollBar* scrl_v_ = nullptr;
     ControlArray<ShapeControl>* view_box_ = nullptr;
     ControlArray<ShapeControl>* unit_markers_ = nullptr;
+    std::unique_ptr<QStyle> scroll_bar_style_;
 
     int inner_width_ = 0;
     int inner_height_ = 0;
