@@ -1,14 +1,19 @@
 // The program takes no arguments and starts from its own folder.
 
 #include "app/program.h"
+#include "app/startup/map_set_loader.h"
 #include "platform/core/paths.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
+    // Decoding the map set is most of the start-up: begin it before anything else.
+    const QString folder = vimra::executable_folder();
+    auto maps = std::make_unique<vimra::MapSetLoad>(vimra::start_map_set_load(folder));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vimra"));
-    vimra::Program program(vimra::executable_folder());
+    vimra::Program program(folder, std::move(maps));
     int exit_status = 0;
     bool ended = false;
     program.on_end = [&](int status) {

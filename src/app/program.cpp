@@ -3,6 +3,7 @@
 #include "app/frm_map.h"
 #include "app/startup/frm_error.h"
 #include "app/startup/frm_startup.h"
+#include "app/startup/map_set_loader.h"
 #include "model/state.h"
 #include "platform/core/paths.h"
 
@@ -11,10 +12,11 @@
 
 namespace vimra {
 
-Program::Program(QString program_folder)
+Program::Program(QString program_folder, std::unique_ptr<MapSetLoad> map_set_load)
     : folder_(std::move(program_folder)),
       pictures_(program_path(folder_, QStringLiteral("\\data\\pictures\\ui"))),
-      state_(std::make_unique<State>()) {
+      state_(std::make_unique<State>()),
+      map_set_load_(std::move(map_set_load)) {
     set_ui(&qt_ui_);
     set_error_exit([this] { end(0); });
 }
@@ -29,6 +31,7 @@ void Program::start() {
     splash_->setAttribute(Qt::WA_DeleteOnClose);
     splash_->set_end_program([this](int status) { end(status); });
     splash_->set_show_main_window([this] { show_main_window(); });
+    if (map_set_load_) splash_->set_map_set_load(std::move(map_set_load_));
     splash_->Form_Load();
 }
 

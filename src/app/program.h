@@ -13,10 +13,13 @@ namespace vimra {
 struct State;
 class FrmMap;
 class FrmStartup;
+struct MapSetLoad;
 
 class Program {
 public:
-    explicit Program(QString program_folder);
+    // `map_set_load`: the decoding of the map set, when the caller started it before anything
+    // else (it must be for this program folder).
+    explicit Program(QString program_folder, std::unique_ptr<MapSetLoad> map_set_load = {});
     ~Program();
 
     // Shows the splash and starts its timer; the event loop does the rest.
@@ -39,6 +42,7 @@ private:
     QString pictures_;
     QtUiServices qt_ui_;
     std::unique_ptr<State> state_;
+    std::unique_ptr<MapSetLoad> map_set_load_;
     FrmStartup* splash_ = nullptr;
     std::unique_ptr<FrmMap> main_window_;
 };

@@ -70,8 +70,9 @@ void FrmStartup::Form_Load() {
     repaint();
     state_.app_path = program_folder_;
     read_configuration(state_);
-    // The maps decode on worker threads while the splash waits for its timer.
-    map_set_load_ = std::make_unique<MapSetLoad>(start_map_set_load(state_.app_path));
+    // The maps decode on worker threads while the splash waits for its timer (unless the
+    // program started them even earlier).
+    if (!map_set_load_) map_set_load_ = std::make_unique<MapSetLoad>(start_map_set_load(state_.app_path));
     tmrTimer_.set_interval(kTimerInterval);
     tmrTimer_.set_enabled(true);
     if (!wait_pointer_) {

@@ -41,6 +41,8 @@ public:
     void tmrTimer_Timer();
 
     ManualTimer& tmrTimer() { return tmrTimer_; }
+    // A decoding of the map set that is already under way, to be collected by the timer's tick.
+    void set_map_set_load(std::unique_ptr<MapSetLoad> load) { map_set_load_ = std::move(load); }
 
     static constexpr int kMapSetFailedStatus = 1;
 
