@@ -1,26 +1,47 @@
 #include "app/frm_map.h"
 
+#include "app/exit_command.h"
 #include "app/main_menu.h"
+#include "app/wire_measuring.h"
+#include "app/wire_unit_commands.h"
+#include "app/wire_unit_files.h"
+#include "app/wire_unit_panel.h"
+#include "units/unit_info_panel.h"
+#include "app/wire_view.h"
+#include "files/unit_savers.h"
+#include "map/find_coordinate.h"
+#include "map/find_marker.h"
+#include "map/overlay_painter.h"
+#include "units/unit_commands.h"
 #include "app/startup/frm_about.h"
+#include "app/startup/frm_error.h"
 #include "app/startup/frm_pref.h"
 #include "app/startup/support_address.h"
 #include "app/status_bar.h"
 #include "app/tool_frame.h"
 #include "app/toolbar.h"
+#include "interaction/map_mouse.h"
+#include "interaction/unit_icon_mouse.h"
 #include "map/grid_reference.h"
 #include "map/map_view.h"
 #include "model/colors.h"
 #include "model/state.h"
+#include "platform/canvas/map_picture.h"
 #include "platform/core/paths.h"
+#include "platform/core/run_time_error.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menu_check.h"
+#include "units/frm_addunits.h"
+#include "units/frm_addunits_open.h"
 #include "units/unit_graphics.h"
 #include "units/unit_graphics_loader.h"
+#include "units/unit_layer.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -38,6 +59,12 @@ FrmMap::FrmMap(State& state, const QString& picture_folder, QWidget* parent)
 
 FrmMap::~FrmMap() {
     if (qApp) qApp->removeEventFilter(this);
+    // The dialog and the pictures would outlive the unit graphics and the unit layer they use.
+    delete addunits_.data();
+    PictureHandlers& overview = view_->picOverviewMap()->handlers();
+    overview.drag_over = nullptr;
+    overview.drag_drop = nullptr;
+    view_->set_overlay_painter({});
 }
 
 void FrmMap::build() {
@@ -49,6 +76,16 @@ void FrmMap::build() {
     toolbar_ = new Toolbar(picture_folder_, client_);
     toolbar_->move(0, 0);
     view_ = new MapView(s_, client_);
+    overlays_ = std::make_unique<OverlayPainter>(s_, *view_);
+    view_->set_overlay_painter([this](DrawingSurface& surface) { overlays_->paint(surface); });
+    // A zoom step rescales the kinds in a fixed order, units first.
+    units_ = std::make_unique<UnitLayer>(s_, *view_, support_address());
+    view_->add_rescaler([this](int level) { units_->zoom_units(level); });
+    map_mouse_ = std::make_unique<MapMouse>(s_, *view_, *units_);
+    icon_mouse_ = std::make_unique<UnitIconMouse>(*map_mouse_);
+    unit_commands_ = std::make_unique<UnitCommands>(s_, *units_, *view_, this);
+    find_marker_ = std::make_unique<FindMarker>(s_, *view_);
+    find_ = std::make_unique<FindCoordinate>(s_, *view_, *find_marker_, this);
 
     imgLogo_ = new QLabel(client_);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
@@ -87,6 +124,62 @@ void FrmMap::wire_commands() {
     on_command(action("mnuPref"), [this] { mnuPref_Click(); });
     on_command(action("mnuAbout"), [this] { mnuAbout_Click(); });
     on_command(action("mnuExit"), [this] { close(); });
+    wire_view(*this, *find_);
+    Measuring& measuring = wire_measuring(*this);
+    UnitInfoPanel& panel = wire_unit_panel(*this);
+    unit_panel_ = &panel;
+    panel.start_aoo = [&measuring] { measuring.start_aoo(); };
+    panel.clear_aoo = [&measuring] { measuring.clear_aoo(); };
+    wire_unit_commands(*this, *unit_commands_, &panel);
+    wire_unit_files(*this, [](FrmMap& w) { w.unit_commands().unit_slots_replaced(); });
+    on_command(action("mnuUnits"), [this] { mnuUnits_Click(); });
+    connect(button("cmdAddUnits"), &QAbstractButton::clicked, this, [this] { mnuUnits_Click(); });
+    wire_units();
+}
+
+void FrmMap::wire_units() {
+    PictureHandlers& overview = view_->picOverviewMap()->handlers();
+    overview.drag_over = [this](Control& c, double x, double y, DragState st) {
+        units_->picOverviewMap_DragOver(c, x, y, st);
+    };
+    overview.drag_drop = [this](Control& c, double x, double y) { units_->picOverviewMap_DragDrop(c, x, y); };
+    // The panel's own visibility, not the widget's: the window may not be shown yet.
+    units_->unit_panel_visible = [this] { return !picUnitInfo_->isHidden(); };
+
+    MapTools& tools = map_mouse_->tools();
+    tools.hide_unit_panel = [this] {
+        picUnitInfo_->hide();
+        action("mnuEditUnit")->setEnabled(false);
+    };
+    tools.arrow_tool_ended = [this] {
+        set_shaded(button("cmdArrows"), false);
+        enable_all();
+    };
+    map_mouse_->report_error = [this](const QString& place, const RunTimeError& e) {
+        show_error(s_, place, e, this);
+    };
+
+    show_addunits = [this] {
+        if (unit_graphics_) open_add_units(frmAddunits());
+    };
+    tools.show_addunits_modeless = [this] {
+        if (addunits_) addunits_->show_again();
+    };
+    units_->preview_picture = [this] { return addunits_ ? addunits_->preview_picture() : QImage(); };
+}
+
+FrmAddunits& FrmMap::frmAddunits() {
+    if (!addunits_) {
+        AddunitsServices services;
+        services.report_error = [this](const QString& place, const RunTimeError& e) { show_error(s_, place, e, this); };
+        services.is_deleted = [this](int slot) { return units_->is_deleted(slot); };
+        addunits_ = new FrmAddunits(s_, *unit_graphics_, std::move(services), this);
+    }
+    return *addunits_;
+}
+
+void FrmMap::mnuUnits_Click() {
+    if (show_addunits) show_addunits();
 }
 
 int FrmMap::inner_width() const { return client_->width(); }
@@ -155,7 +248,24 @@ bool FrmMap::init_map() {
         s_.label_font = QStringLiteral("Arial Unicode MS");
 
     unit_graphics_ = std::make_unique<UnitGraphics>(s_.app_path);
+    units_->set_graphics(unit_graphics_.get());
     return load_unit_graphics(*unit_graphics_, support_address()) == UnitGraphicsStatus::Loaded;
+}
+
+bool FrmMap::mnuExit_Click() {
+    ExitSavers savers;
+    savers.units = [this] { save_units(s_, *units_, comdialogMain_, UnitSelection::All); };
+    return ask_to_save_before_exit(s_, savers);
+}
+
+void FrmMap::closeEvent(QCloseEvent* event) {
+    // The close box and File > "Exit" ask the same questions; Cancel keeps the program running.
+    if (!exit_confirmed_ && !mnuExit_Click()) {
+        event->ignore();
+        return;
+    }
+    exit_confirmed_ = true;
+    QMainWindow::closeEvent(event);
 }
 
 void FrmMap::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 #include "platform/ui/file_dialog.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,15 @@ class ToolFrame;
 class MapView;
 class StatusBar;
 class UnitGraphics;
+class UnitLayer;
+class MapMouse;
+class UnitIconMouse;
+class UnitCommands;
+class FindMarker;
+class FindCoordinate;
+class UnitInfoPanel;
+class OverlayPainter;
+class FrmAddunits;
 
 class FrmMap : public QMainWindow {
     Q_OBJECT
@@ -48,6 +58,20 @@ public:
     // loading the unit graphics; false when the user chose to end the program there.
     bool init_map();
     UnitGraphics& unit_graphics() const { return *unit_graphics_; }
+    // The units' icons, name tags and overview markers; the mouse handlers of the map and of
+    // the unit icons, whose tool procedures the subsystems of the tools fill in.
+    UnitLayer& unit_layer() const { return *units_; }
+    MapMouse& map_mouse() const { return *map_mouse_; }
+    UnitIconMouse& unit_icon_mouse() const { return *icon_mouse_; }
+    UnitCommands& unit_commands() const { return *unit_commands_; }
+    FindMarker& find_marker() const { return *find_marker_; }
+    UnitInfoPanel& unit_panel() const { return *unit_panel_; }
+    // The line-drawn layers above the map; edits of their records call invalidate() on it.
+    OverlayPainter& overlays() const { return *overlays_; }
+    // The add/edit unit dialog, loaded on first use (its close box unloads it again).
+    FrmAddunits& frmAddunits();
+    // F1, Tools > "Add units..." and cmdAddUnits: opens frmAddunits for a new unit, modally.
+    std::function<void()> show_addunits;
     // Page Up / Page Down, while no unit blinks.
     std::function<void()> next_unit;
     std::function<void()> previous_unit;
@@ -62,8 +86,11 @@ public:
     void mnuZoomIn_Click();
     void mnuZoomOut_Click();
     void cmdEdgescroll_Click();
+    void mnuUnits_Click();
     void mnuPref_Click();
     void mnuAbout_Click();
+    // File > "Exit" and the close box: the save questions, then the end; false on Cancel.
+    bool mnuExit_Click();
 
     // The key preview: the main window sees every key before the focused control.
     void Form_KeyDown(int key_code, int shift);
@@ -74,11 +101,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void wire_commands();
+    void wire_units();
     void Form_Resize();
 
     State& s_;
@@ -93,6 +122,16 @@ private:
     QWidget* picUnitInfo_ = nullptr;
     FileDialog comdialogMain_;
     std::unique_ptr<UnitGraphics> unit_graphics_;
+    std::unique_ptr<UnitLayer> units_;
+    std::unique_ptr<MapMouse> map_mouse_;
+    std::unique_ptr<UnitIconMouse> icon_mouse_;
+    std::unique_ptr<UnitCommands> unit_commands_;
+    std::unique_ptr<FindMarker> find_marker_;
+    std::unique_ptr<FindCoordinate> find_;
+    std::unique_ptr<OverlayPainter> overlays_;
+    bool exit_confirmed_ = false;
+    UnitInfoPanel* unit_panel_ = nullptr;
+    QPointer<FrmAddunits> addunits_;
 };
 
 }  // namespace vimra

@@ -1,0 +1,31 @@
+#include "app/wire_unit_files.h"
+
+#include "app/frm_map.h"
+#include "app/main_menu.h"
+#include "files/unit_loader.h"
+#include "files/unit_savers.h"
+#include "map/map_view.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/ui/menu_check.h"
+#include "units/unit_layer.h"
+
+#include <QAction>
+
+namespace vimra {
+
+void wire_unit_files(FrmMap& w, void (*after_load)(FrmMap&)) {
+    auto save = [&w](UnitSelection which) {
+        return [&w, which] { save_units(w.state(), w.unit_layer(), w.comdialogMain(), which); };
+    };
+    on_command(w.action("mnuSaveUnits"), save(UnitSelection::All));
+    on_command(w.action("mnuSaveBlue"), save(UnitSelection::Bluefor));
+    on_command(w.action("mnuSaveRed"), save(UnitSelection::Opfor));
+    on_command(w.action("mnuLoadUnits"), [&w, after_load] {
+        if (load_units(w.state(), w.unit_layer(), w.comdialogMain()) == UnitLoadResult::Loaded) {
+            if (after_load) after_load(w);
+            w.view().picMap()->refresh();
+        }
+    });
+}
+
+}  // namespace vimra

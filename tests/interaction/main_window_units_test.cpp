@@ -1,0 +1,133 @@
+// The units and the mouse handlers as the main window wires them, driven through the window
+// system: F1 and the toolbar button open the add/edit dialog, a click places a unit, a drag
+// moves it on the map or onto the overview, and zoom rescales the units before anything else.
+
+#include "app/frm_map.h"
+#include "interaction/map_mouse.h"
+#include "map/map_view.h"
+#include "model/state.h"
+#include "platform/canvas/control_array.h"
+#include "platform/canvas/image_control.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/canvas/shape_control.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "support/unit_pictures_folder.h"
+#include "units/unit_layer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vimra {
+namespace {
+
+struct MainWindowUnits : ::testing::Test {
+    std::unique_ptr<State> s = std::make_unique<State>();
+    std::unique_ptr<FrmMap> w;
+    ScriptedUiServices script;
+    ScopedUi scoped{script};
+    testing_units::ProgramFolder folder;
+
+    void SetUp() override {
+        const QRgb land = qRgb(230, 225, 200);
+        s->pic_map025 = testing_units::solid(QSize(1325, 1015), land);
+        s->pic_map050 = testing_units::solid(QSize(2650, 2030), land);
+        s->pic_map100 = testing_units::solid(QSize(5300, 4060), land);
+        s->pic_overview = testing_units::solid(QSize(246, 188), land);
+        folder.write_complete();
+        s->app_path = folder.root();
+        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
+        ASSERT_TRUE(w->init_map());
+        w->resize(1200, 800);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    MapPicture* map() const { return w->view().picMap(); }
+    MapPicture* overview() const { return w->view().picOverviewMap(); }
+    QPoint at(QWidget* widget, QPoint p) const { return widget->mapTo(w.get(), p); }
+    void press(QWidget* widget, QPoint p) { QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(widget, p)); }
+    void release(QWidget* widget, QPoint p) { QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(widget, p)); }
+    void move(QWidget* widget, QPoint p) { QTest::mouseMove(w->windowHandle(), at(widget, p)); }
+
+    // The dialog has written a unit into the next slot and armed "Place unit and exit".
+    void arm_placement(const QString& name) {
+        Unit& u = s->units[s->unit_count];
+        reset_unit(u);
+        u.side = QStringLiteral("bluefor");
+        u.name = name;
+        u.type_picture = 20;
+        u.echelon = 7;
+        u.color = 0x3366FF;
+        s->cur_unit = s->unit_count;
+        s->place_exit = true;
+    }
+    ImageControl& icon(int i) const { return w->unit_layer().icon(i); }
+};
+
+TEST_F(MainWindowUnits, F1AndTheToolbarButtonOpenTheAddUnitDialog) {
+    int opened = 0;
+    w->show_addunits = [&] { ++opened; };
+    w->action("mnuUnits")->trigger();
+    w->button("cmdAddUnits")->click();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(w->action("mnuUnits")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindowUnits, AClickPlacesAUnitAndADragMovesIt) {
+    w->action("mnuEditUnit")->setEnabled(true);
+    arm_placement(QStringLiteral("Placed"));
+    press(map(), QPoint(200, 300));
+    release(map(), QPoint(200, 300));
+    ASSERT_EQ(s->unit_count, 1);
+    EXPECT_EQ(icon(0).geometry(), QRectF(185.5, 284.5, 29, 31));
+    EXPECT_FALSE(s->place_exit);
+    EXPECT_FALSE(w->action("mnuEditUnit")->isEnabled());  // a click on the map closes the panel
+
+    // Grabbed 4 and 6 pixels inside the icon's whole-pixel rectangle (186, 284).
+    move(map(), QPoint(190, 290));
+    press(map(), QPoint(190, 290));
+    EXPECT_EQ(MapPicture::dragged_control(), &icon(0));
+    move(map(), QPoint(250, 350));
+    move(map(), QPoint(300, 400));
+    release(map(), QPoint(300, 400));
+    EXPECT_FALSE(MapPicture::drag_active());
+    EXPECT_EQ(icon(0).geometry(), QRectF(296, 394, 29, 31));
+    EXPECT_EQ(s->units[0].wpt_points[1], (MapPoint{310, 410}));  // 310.5 to even, 409.5 to even
+    EXPECT_FALSE(s->units_saved);
+}
+
+TEST_F(MainWindowUnits, AUnitDroppedOnTheOverviewGoesToThatMapPoint) {
+    arm_placement(QStringLiteral("Placed"));
+    w->unit_layer().place_unit_on_map(200, 300);
+    s->place_exit = false;  // the click's own work
+    s->units_saved = true;
+    move(map(), QPoint(190, 290));
+    press(map(), QPoint(190, 290));
+    move(overview(), QPoint(60, 40));
+    move(overview(), QPoint(62, 47));
+    release(overview(), QPoint(62, 47));
+    const double rx = 2650.0 / 248, ry = 2030.0 / 190;
+    EXPECT_DOUBLE_EQ(icon(0).left(), rx * 62 - 14.5);
+    EXPECT_DOUBLE_EQ(icon(0).top(), ry * 47 - 15.5);
+    const ShapeControl& marker = w->view().shpUnit()(0);
+    EXPECT_DOUBLE_EQ(marker.left(), icon(0).left() / rx);
+    EXPECT_FALSE(s->units_saved);
+}
+
+TEST_F(MainWindowUnits, UnitsAreRescaledBeforeTheOtherKinds) {
+    arm_placement(QStringLiteral("Placed"));
+    w->unit_layer().place_unit_on_map(200, 300);
+    double seen_top = 0;
+    w->view().add_rescaler([&](int) { seen_top = icon(0).top(); });
+    w->mnuZoomIn_Click();
+    EXPECT_EQ(icon(0).top(), 584);  // nearest(15.5 + 2 x 284.5), 584.5 to even
+    EXPECT_EQ(seen_top, 584);
+}
+
+}  // namespace
+}  // namespace vimra

@@ -1,0 +1,493 @@
+// The unit commands on a whole main window: copy and edit, delete, hide and their lists, delete
+// all, Page Up / Page Down with the blink, and the single-unit export.
+
+#include "app/frm_map.h"
+#include "app/wire_unit_commands.h"
+#include "interaction/map_mouse.h"
+#include "files/record_image.h"
+#include "files/unit_file_read.h"
+#include "map/blink_timer.h"
+#include "map/find_marker.h"
+#include "map/map_view.h"
+#include "model/state.h"
+#include "platform/canvas/control_array.h"
+#include "platform/canvas/image_control.h"
+#include "platform/canvas/label_control.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/canvas/shape_control.h"
+#include "platform/ui/manual_timer.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "support/unit_pictures_folder.h"
+#include "units/frm_addunits.h"
+#include "units/frm_undelete.h"
+#include "units/unit_blink.h"
+#include "units/unit_commands.h"
+#include "units/unit_layer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vimra {
+namespace {
+
+struct UnitCommandsTest : ::testing::Test {
+    std::unique_ptr<State> s = std::make_unique<State>();
+    std::unique_ptr<FrmMap> w;
+    UnitCommands* cmd = nullptr;  // the window's own, wired by the window
+    ScriptedUiServices script;
+    ScopedUi scoped{script};
+    testing_units::ProgramFolder folder;
+
+    void SetUp() override {
+        ManualTimer::set_real_timers(false);
+        const QRgb land = qRgb(230, 225, 200);
+        s->pic_map025 = testing_units::solid(QSize(1325, 1015), land);
+        s->pic_map050 = testing_units::solid(QSize(2650, 2030), land);
+        s->pic_map100 = testing_units::solid(QSize(5300, 4060), land);
+        s->pic_overview = testing_units::solid(QSize(246, 188), land);
+        folder.write_complete();
+        s->app_path = folder.root();
+        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
+        ASSERT_TRUE(w->init_map());
+        w->resize(1200, 800);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        cmd = &w->unit_commands();
+    }
+    void TearDown() override {
+        cmd = nullptr;
+        w.reset();
+        ManualTimer::set_real_timers(true);
+    }
+
+    // A Blue Force unit placed centred on (x, y), as the placing click does.
+    int place(int x, int y, const QString& name) {
+        Unit& u = s->units[s->unit_count];
+        reset_unit(u);
+        u.side = QStringLiteral("bluefor");
+        u.name = name;
+        u.type_text = QStringLiteral("Infantry");
+        u.type_picture = 20;
+        u.echelon = 7;
+        u.color = 0x3366FF;
+        s->cur_unit = s->unit_count;
+        w->unit_layer().place_unit_on_map(x, y);
+        s->units_saved = true;
+        return s->unit_count - 1;
+    }
+    ImageControl& icon(int i) const { return w->unit_layer().icon(i); }
+    ShapeControl& marker(int i) const { return w->unit_layer().marker(i); }
+    LabelControl& tag(int i) const { return w->unit_layer().tag(i); }
+    QPointF centre(int i) const { return icon(i).geometry().center(); }
+    void key(int code) { w->Form_KeyDown(code, 0); }
+    void tick_unit_timer() { ASSERT_TRUE(cmd->blink().tmrUnit().tick()); }
+
+    // Runs `act` on the add/edit dialog once `open` has shown it modally.
+    void while_edit_dialog(const std::function<void()>& open, const std::function<void(FrmAddunits&)>& act) {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<FrmAddunits*>(top); d && d->isVisible()) {
+                    acted = true;
+                    act(*d);
+                    if (d->isVisible()) d->hide();
+                    return;
+                }
+            }
+        });
+        open();
+        EXPECT_TRUE(acted) << "the dialog was not shown";
+    }
+};
+
+// --- Page Up / Page Down ---------------------------------------------------------------------------
+
+TEST_F(UnitCommandsTest, PageUpAndDownVisitUsableUnitsInOrderAndBlinkEach) {
+    place(300, 300, "A");
+    place(2500, 1900, "B");  // deleted
+    place(1300, 1000, "C");
+    place(600, 700, "D");    // hidden
+    s->cur_unit = 1;
+    cmd->delete_unit();
+    s->cur_unit = 3;
+    cmd->hide_unit();
+    s->cur_unit = 0;
+
+    key(33);  // Page Up
+    EXPECT_EQ(s->cur_unit, 2);
+    QScrollBar* h = w->view().scrlHmap();
+    QScrollBar* v = w->view().scrlVmap();
+    EXPECT_EQ(h->value(), centred_scroll_value(1300, w->view().view_width(), 2650, h->maximum()));
+    EXPECT_EQ(v->value(), centred_scroll_value(1000, w->view().view_height(), 2030, v->maximum()));
+    EXPECT_GT(h->value(), 0);
+
+    // Keys are ignored while the icon blinks: it is away for one tick and back after the second.
+    EXPECT_TRUE(w->keys_blocked());
+    tick_unit_timer();
+    EXPECT_FALSE(icon(2).visible());
+    key(33);
+    EXPECT_EQ(s->cur_unit, 2);
+    tick_unit_timer();
+    EXPECT_TRUE(icon(2).visible());
+    EXPECT_FALSE(cmd->blink().tmrUnit().running());
+    EXPECT_EQ(s->blink_count, 0);
+    EXPECT_FALSE(w->keys_blocked());
+
+    key(33);
+    EXPECT_EQ(s->cur_unit, 0) << "wraps past the deleted and hidden units";
+    EXPECT_EQ(h->value(), 0) << "near the left edge the view goes to 0";
+    tick_unit_timer();
+    tick_unit_timer();
+    key(34);  // Page Down
+    EXPECT_EQ(s->cur_unit, 2);
+    tick_unit_timer();
+    tick_unit_timer();
+    EXPECT_FALSE(icon(1).visible());
+    EXPECT_FALSE(icon(3).visible());
+    EXPECT_FALSE(s->units_saved) << "the delete above";
+}
+
+TEST_F(UnitCommandsTest, OneUsableUnitIsChosenAgainAndNoneMeansNothingHappens) {
+    place(300, 300, "A");
+    place(900, 900, "B");
+    s->cur_unit = 1;
+    cmd->delete_unit();
+    s->cur_unit = 0;
+    key(33);
+    EXPECT_EQ(s->cur_unit, 0);
+    EXPECT_TRUE(cmd->blinking());
+    tick_unit_timer();
+    tick_unit_timer();
+
+    cmd->hide_unit();
+    key(34);
+    EXPECT_EQ(s->cur_unit, 0);
+    EXPECT_FALSE(cmd->blinking());
+    EXPECT_FALSE(icon(0).visible());
+    EXPECT_FALSE(icon(1).visible());
+}
+
+TEST_F(UnitCommandsTest, TheBlinkGivesBackTheIconItHidEvenWhenAnotherUnitIsSelected) {
+    place(300, 300, "A");
+    place(500, 500, "B");
+    s->cur_unit = 0;
+    key(33);  // unit 1 blinks
+    tick_unit_timer();
+    ASSERT_FALSE(icon(1).visible());
+    s->cur_unit = 0;  // a click on unit 0 during the blink
+    tick_unit_timer();
+    EXPECT_TRUE(icon(1).visible());
+    EXPECT_TRUE(icon(0).visible());
+
+    // A unit deleted while its icon is away stays away.
+    key(33);
+    ASSERT_EQ(s->cur_unit, 1);
+    tick_unit_timer();
+    cmd->delete_unit();
+    tick_unit_timer();
+    EXPECT_FALSE(icon(1).visible());
+}
+
+TEST_F(UnitCommandsTest, TheFindMarkerBlinkNeitherEndsNorStretchesTheUnitBlink) {
+    place(300, 300, "A");
+    place(500, 500, "B");
+    BlinkTimer marker(s->blink_count, FindMarker::kBlinks);
+    marker.start();
+    marker.timer().tick();
+    marker.timer().tick();
+    marker.timer().tick();  // the shared count now says 3
+    key(33);
+    tick_unit_timer();
+    EXPECT_TRUE(cmd->blinking()) << "not ended by the marker's count";
+    marker.timer().tick();
+    tick_unit_timer();
+    EXPECT_FALSE(cmd->blinking()) << "two ticks of its own";
+    EXPECT_TRUE(icon(1).visible());
+    EXPECT_TRUE(marker.running());
+    EXPECT_EQ(marker.count(), 4);
+}
+
+// --- copy and edit -------------------------------------------------------------------------------
+
+TEST_F(UnitCommandsTest, CopyPutsAUnitWithItsOwnControls10PixelsRightAndDown) {
+    s->unit_names_shown = true;
+    place(400, 300, "Source");
+    Unit& src = s->units[0];
+    src.aoo_count = 4;
+    src.wpt_count = 3;
+    src.free_text = "orders";
+    src.orders_speed = "10";
+    src.orders_combatmode = "Attack";
+    src.orders_endcoord = "3275";
+    const QRectF src_icon = icon(0).geometry();
+    const QPointF src_marker = marker(0).geometry().topLeft();
+
+    w->action("mnuCopyUnit")->trigger();
+    ASSERT_EQ(s->unit_count, 2);
+    EXPECT_EQ(s->cur_unit, 0) << "the source stays selected";
+    EXPECT_FALSE(s->units_saved);
+    EXPECT_EQ(icon(1).geometry(), src_icon.translated(10, 10));
+    EXPECT_EQ(icon(1).picture(), icon(0).picture());
+    EXPECT_EQ(marker(1).geometry().topLeft(), src_marker + QPointF(1, 1));
+    EXPECT_EQ(marker(1).fill_colour(), marker(0).fill_colour());
+    EXPECT_EQ(tag(1).caption(), "Source");
+    EXPECT_TRUE(tag(1).visible());
+    EXPECT_DOUBLE_EQ(tag(1).top(), icon(1).top() + icon(1).height() + 2);
+    EXPECT_DOUBLE_EQ(tag(1).left(), icon(1).left() - tag(1).width() / 2 + icon(1).width() / 2);
+
+    const Unit& copy = s->units[1];
+    EXPECT_EQ(copy.aoo_count, 1);
+    EXPECT_EQ(copy.wpt_count, 1);
+    EXPECT_EQ(copy.free_text, "");
+    EXPECT_EQ(copy.orders_speed, "");
+    EXPECT_EQ(copy.orders_combatmode, "");
+    EXPECT_EQ(copy.orders_endcoord, "3275");
+    EXPECT_EQ(copy.top, src.top);
+    EXPECT_EQ(copy.wpt_points[1], src.wpt_points[1]);
+
+    icon(1).move(1000, 1000);
+    EXPECT_EQ(icon(0).geometry(), src_icon) << "separate controls";
+}
+
+TEST_F(UnitCommandsTest, CopiesOfHiddenOrDeletedUnitsAreShownAndNothingIsCopiedWithoutUnits) {
+    place(400, 300, "Hidden");
+    cmd->hide_unit();
+    cmd->copy_unit();
+    EXPECT_TRUE(icon(1).visible());
+    EXPECT_EQ(s->units[1].hidden, -1);
+
+    cmd->delete_unit();  // unit 0
+    cmd->copy_unit();
+    EXPECT_TRUE(icon(2).visible());
+    EXPECT_FALSE(w->unit_layer().is_deleted(2));
+
+    script.answer(MsgAnswer::Yes);
+    cmd->delete_all_units();
+    cmd->copy_unit();
+    EXPECT_EQ(s->unit_count, 0);
+}
+
+TEST_F(UnitCommandsTest, EditRebuildsTheIconInPlaceAndClearsTheSavedFlag) {
+    place(400, 300, "Old");
+    const QPointF before = centre(0);
+    w->action("mnuEditUnit")->setEnabled(true);  // as the panel showing the unit leaves it
+    while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
+        EXPECT_TRUE(s->editing_unit);
+        d.txtUnitID()->setText("Renamed");
+        d.cmdUpdate_Click();
+    });
+    EXPECT_EQ(s->units[0].name, "Renamed");
+    EXPECT_EQ(tag(0).caption(), "Renamed");
+    EXPECT_EQ(centre(0), before);
+    EXPECT_DOUBLE_EQ(tag(0).left(), icon(0).left() - tag(0).width() / 2 + icon(0).width() / 2);
+    EXPECT_FALSE(s->units_saved);
+    EXPECT_FALSE(s->editing_unit);
+    EXPECT_EQ(s->unit_count, 1) << "edited, not added";
+}
+
+TEST_F(UnitCommandsTest, EditAtLevelOneKeepsTheSmallIconCentredWithUpdateOrCancel) {
+    place(400, 300, "Small");
+    w->mnuZoomOut_Click();
+    ASSERT_TRUE(small_icons_on(*s));
+    ASSERT_EQ(icon(0).geometry().size(), testing_units::kSmall);
+    const QPointF before = centre(0);
+
+    while_edit_dialog([&] { cmd->edit_unit(); }, [&](FrmAddunits& d) { d.cmdCancel_Click(); });
+    EXPECT_EQ(icon(0).geometry().size(), testing_units::kSmall);
+    EXPECT_EQ(centre(0), before);
+    EXPECT_TRUE(s->units_saved) << "Cancel changes nothing";
+
+    // The redraw centres on the whole-pixel centre, so a half pixel may go.
+    while_edit_dialog([&] { cmd->edit_unit(); }, [&](FrmAddunits& d) { d.cmdUpdate_Click(); });
+    EXPECT_EQ(icon(0).geometry().size(), testing_units::kSmall);
+    EXPECT_NEAR(centre(0).x(), before.x(), 0.5);
+    EXPECT_NEAR(centre(0).y(), before.y(), 0.5);
+    EXPECT_FALSE(s->units_saved);
+}
+
+// --- delete, hide, their lists and the saved flag ------------------------------------------------
+
+TEST_F(UnitCommandsTest, DeleteClearsTheSavedFlagWhileHideUnhideUndeleteAndDeleteAllLeaveIt) {
+    place(300, 300, "A");
+    place(500, 500, "B");
+    s->cur_unit = 0;
+    w->action("mnuDeleteUnit")->trigger();
+    EXPECT_TRUE(w->unit_layer().is_deleted(0));
+    EXPECT_FALSE(icon(0).visible());
+    EXPECT_FALSE(marker(0).visible());
+    EXPECT_FALSE(s->units_saved);
+
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Case> keep = {
+        {"hide", [&] { s->cur_unit = 1; cmd->hide_unit(); }},
+        {"unhide", [&] {
+             w->action("mnuUnhide")->trigger();
+             cmd->frmUndelete()->lstDeleted()->item(0)->setCheckState(Qt::Checked);
+             cmd->frmUndelete()->cmdUndelete()->click();
+         }},
+        {"undelete", [&] {
+             w->action("mnuUndelete")->trigger();
+             cmd->frmUndelete()->lstDeleted()->item(0)->setCheckState(Qt::Checked);
+             cmd->frmUndelete()->cmdUndelete()->click();
+         }},
+        {"delete all", [&] { script.answer(MsgAnswer::Yes); w->action("mnuDelAllUnits")->trigger(); }},
+    };
+    for (const Case& c : keep) {
+        s->units_saved = true;
+        c.run();
+        EXPECT_TRUE(s->units_saved) << c.what;
+    }
+    EXPECT_EQ(s->unit_count, 0);
+}
+
+TEST_F(UnitCommandsTest, ListLinesRightAlignTheIndex) {
+    EXPECT_EQ(undelete_line(0, "A", "Inf"), "   0 : A - Inf");
+    EXPECT_EQ(undelete_line(9, "A", "Inf"), "   9 : A - Inf");
+    EXPECT_EQ(undelete_line(10, "A", "Inf"), "  10 : A - Inf");
+    EXPECT_EQ(undelete_line(99, "A", "Inf"), "  99 : A - Inf");
+    EXPECT_EQ(undelete_line(100, "A", "Inf"), " 100 : A - Inf");
+    EXPECT_EQ(undelete_line(1000, "A", "Inf"), " 1000 : A - Inf");
+    EXPECT_EQ(FrmUndelete::line_index(" 1000 : A - Inf"), 1000);
+    EXPECT_EQ(FrmUndelete::line_index("   7 : 3 : x - y"), 7);
+}
+
+TEST_F(UnitCommandsTest, UndeleteListsDeletedUnitsAndUnhideOnlyHiddenLiveOnes) {
+    place(300, 300, "Both");
+    place(500, 500, "Hidden");
+    place(700, 700, "Live");
+    s->cur_unit = 0;
+    cmd->hide_unit();
+    cmd->delete_unit();
+    s->cur_unit = 1;
+    cmd->hide_unit();
+    s->cur_unit = 2;
+
+    w->action("mnuUnhide")->trigger();
+    FrmUndelete* list = cmd->frmUndelete();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->cmdUndelete()->text(), "Unhide selected");
+    EXPECT_FALSE(list->cmdUndelete()->isEnabled());
+    ASSERT_EQ(list->lstDeleted()->count(), 1);
+    EXPECT_EQ(list->lstDeleted()->item(0)->text(), "   1 : Hidden - Infantry");
+
+    // Opening the other list rebuilds the window for it.
+    w->action("mnuUndelete")->trigger();
+    list = cmd->frmUndelete();
+    EXPECT_EQ(list->cmdUndelete()->text(), "Undelete selected");
+    ASSERT_EQ(list->lstDeleted()->count(), 1);
+    EXPECT_EQ(list->lstDeleted()->item(0)->text(), "   0 : Both - Infantry");
+    list->lstDeleted()->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(list->cmdUndelete()->isEnabled());
+    list->cmdUndelete()->click();
+    EXPECT_FALSE(cmd->frmUndelete());
+    EXPECT_FALSE(s->undelete_mode);
+    EXPECT_FALSE(w->unit_layer().is_deleted(0));
+    EXPECT_EQ(s->units[0].hidden, 0) << "undeleting also unhides";
+    EXPECT_TRUE(icon(0).visible());
+    EXPECT_TRUE(marker(0).visible());
+    EXPECT_EQ(s->units[1].hidden, -1);
+    EXPECT_EQ(s->cur_unit, 2) << "the selection is not touched";
+}
+
+TEST_F(UnitCommandsTest, AListOfReplacedSlotsIsClosedAndNeverActs) {
+    place(300, 300, "Old");
+    cmd->delete_unit();
+    w->action("mnuUndelete")->trigger();
+    ASSERT_TRUE(cmd->frmUndelete());
+    QPointer<QListWidget> lines = cmd->frmUndelete()->lstDeleted();
+
+    script.answer(MsgAnswer::Yes);
+    w->action("mnuDelAllUnits")->trigger();
+    EXPECT_FALSE(cmd->frmUndelete()) << "delete all closes the list";
+    EXPECT_EQ(script.messages().back(),
+              "If you delete all units, they cannot be undeleted!\nAre you sure you want to delete all units?");
+    place(600, 600, "New");  // goes into slot 0
+    EXPECT_FALSE(w->unit_layer().is_deleted(0));
+
+    // A loader or "Clear everything" announces its new slots the same way.
+    w->action("mnuUndelete")->trigger();
+    EXPECT_EQ(cmd->frmUndelete()->lstDeleted()->count(), 0);
+    const auto generation = cmd->slots_generation();
+    cmd->unit_slots_replaced();
+    EXPECT_FALSE(cmd->frmUndelete());
+    EXPECT_EQ(cmd->slots_generation(), generation + 1);
+}
+
+TEST_F(UnitCommandsTest, DeleteAllAnsweredNoChangesNothingAndRemovesEveryControlOtherwise) {
+    place(300, 300, "A");
+    place(500, 500, "B");
+    script.answer(MsgAnswer::No);
+    cmd->delete_all_units();
+    EXPECT_EQ(s->unit_count, 2);
+
+    s->pref_no_warnings = true;
+    cmd->delete_all_units();
+    EXPECT_EQ(s->unit_count, 0);
+    EXPECT_EQ(s->cur_unit, 0);
+    EXPECT_FALSE(w->unit_layer().imgUnit().exists(1));
+    EXPECT_FALSE(w->unit_layer().shpUnit().exists(1));
+    EXPECT_FALSE(icon(0).visible());
+    EXPECT_EQ(tag(0).caption(), "");
+    EXPECT_EQ(s->units[1].name, "B") << "records stay";
+}
+
+// --- export -------------------------------------------------------------------------------------
+
+TEST_F(UnitCommandsTest, ExportWritesOneUnitAtBaseScale) {
+    place(400, 300, "Exported");
+    w->mnuZoomIn_Click();
+    ASSERT_EQ(s->zoom_level, 3);
+    icon(0).move(501, 201);
+    s->export_unit_mode = true;
+    const QString path = folder.file("one.uni");
+    script.file(path);
+    cmd->export_unit(0);
+    EXPECT_FALSE(s->export_unit_mode);
+    EXPECT_TRUE(s->units_saved) << "neither saved nor changed";
+    EXPECT_EQ(s->units[0].top, 201) << "the live record keeps the current zoom";
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.left(2), QByteArray("\x01\x00", 2));
+    const RecordImage image(6500, bytes);
+    const UnitFileItems items = read_unit_items(image, 1);
+    ASSERT_TRUE(items.ok());
+    EXPECT_EQ(items.units[0].name, "Exported");
+    EXPECT_EQ(items.units[0].top, 92);    // nearest(100 - 31 / 4)
+    EXPECT_EQ(items.units[0].left, 243);  // nearest(250 - 29 / 4)
+    EXPECT_EQ(script.messages().size(), 0u);
+}
+
+TEST_F(UnitCommandsTest, ExportCancelledOrFailingTellsAsItShould) {
+    place(400, 300, "Exported");
+    s->export_unit_mode = true;
+    script.file_cancel();
+    w->map_mouse().tools().export_unit(0);
+    EXPECT_FALSE(s->export_unit_mode);
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_EQ(script.records().back().file.filter, "uni|*.uni");
+    EXPECT_EQ(script.records().back().file.initial_folder, s->app_path);
+
+    script.file(folder.file("no/such/folder/one.uni")).answer(MsgAnswer::OK);
+    cmd->export_unit(0);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith("An error occured. Error number "));
+    EXPECT_TRUE(script.messages()[0].contains(" Please report this to "));
+}
+
+}  // namespace
+}  // namespace vimra
