@@ -11,13 +11,18 @@
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "units/frm_addunits.h"
 #include "support/unit_pictures_folder.h"
 #include "units/unit_layer.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -127,6 +132,65 @@ TEST_F(MainWindowUnits, UnitsAreRescaledBeforeTheOtherKinds) {
     w->mnuZoomIn_Click();
     EXPECT_EQ(icon(0).top(), 584);  // nearest(15.5 + 2 x 284.5), 584.5 to even
     EXPECT_EQ(seen_top, 584);
+}
+
+}  // namespace
+}  // namespace vimra
+
+namespace vimra {
+namespace {
+
+// The road of one request: F1 opens the add-unit dialog, "Place unit and exit" arms the
+// placement, a click on the map places the unit; saving writes a unit file at base scale and the
+// exit then asks nothing about units.
+TEST_F(MainWindowUnits, AddPlaceSaveAndExitWithoutAQuestion) {
+    w->activateWindow();
+    QTimer::singleShot(0, [this] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAddunits"));
+        auto& addunits = w->frmAddunits();
+        addunits.txtUnitID()->setText(QStringLiteral("1st Recce"));
+        addunits.cmdPlaceExit()->click();
+    });
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    ASSERT_TRUE(s->place_exit);
+    EXPECT_EQ(s->unit_count, 0);
+
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at(map(), QPoint(200, 300)));
+    ASSERT_EQ(s->unit_count, 1);
+    EXPECT_FALSE(s->units_saved);
+    EXPECT_FALSE(s->place_exit);
+    const ImageControl& placed = icon(0);
+    EXPECT_TRUE(placed.visible());
+    EXPECT_DOUBLE_EQ(placed.left() + placed.width() / 2, 200);  // centred on the clicked point
+    EXPECT_DOUBLE_EQ(placed.top() + placed.height() / 2, 300);
+    EXPECT_EQ(s->units[0].name, QStringLiteral("1st Recce"));
+    EXPECT_TRUE(w->unit_layer().marker(0).visible());
+
+    const QString file = folder.file(QStringLiteral("road.uni"));
+    script.file(file);
+    w->action("mnuSaveUnits")->trigger();
+    EXPECT_TRUE(s->units_saved);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    ASSERT_GE(bytes.size(), 6500 + 9);
+    EXPECT_EQ(bytes.left(2), QByteArray::fromHex("0100"));         // one unit
+    EXPECT_EQ(bytes.mid(6500, 9), QByteArray("\x07\x00" "bluefor", 9));
+
+    const int shown = static_cast<int>(script.records().size());
+    EXPECT_TRUE(w->mnuExit_Click());
+    EXPECT_EQ(static_cast<int>(script.records().size()), shown);  // no question about units
+}
+
+TEST_F(MainWindowUnits, ExitAsksAboutChangedUnitsAndCancelKeepsTheProgram) {
+    s->units_saved = false;
+    script.answer(MsgAnswer::Cancel);
+    EXPECT_FALSE(w->mnuExit_Click());
+    EXPECT_EQ(script.messages().back(), QStringLiteral("Units changed after last save. Save before exit?"));
+    script.answer(MsgAnswer::No);
+    EXPECT_TRUE(w->mnuExit_Click());
 }
 
 }  // namespace
