@@ -54,6 +54,7 @@ public:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QString folder = qEnvironmentVariable("VIMRA_PROGRAM_DIR");
     if (folder.isEmpty()) folder = QDir::cleanPath(vimra::executable_folder() + QStringLiteral("/../vimra"));
     if (!QFile::exists(vimra::program_path(folder, vimra::kMapFiles[2]))) {
@@ -62,7 +63,6 @@ int main(int argc, char** argv) {
     }
     // As the program's main does: the decoding starts first.
     auto maps = std::make_unique<vimra::MapSetLoad>(vimra::start_map_set_load(folder));
-    QApplication app(argc, argv);
 
     FirstPaint first_paint;
     app.installEventFilter(&first_paint);

@@ -8,11 +8,13 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // The application object comes first: Qt takes the first thread that touches it as the
+    // main thread, and a decoding thread must not win that race.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vimra"));
     // Decoding the map set is most of the start-up: begin it before anything else.
     const QString folder = vimra::executable_folder();
     auto maps = std::make_unique<vimra::MapSetLoad>(vimra::start_map_set_load(folder));
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vimra"));
     vimra::Program program(folder, std::move(maps));
     int exit_status = 0;
     bool ended = false;
