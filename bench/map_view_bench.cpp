@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include "timing_reporter.h"
 
+#include "bench_images.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -25,15 +27,6 @@ namespace {
 using namespace vimra;
 
 constexpr QSize kView(1400, 1000);
-
-QImage busy_map(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-    }
-    return image;
-}
 
 struct Fixture {
     std::unique_ptr<State> s = std::make_unique<State>();

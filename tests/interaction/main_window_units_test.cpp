@@ -12,7 +12,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "units/frm_addunits.h"
-#include "support/unit_pictures_folder.h"
+#include "support/main_window.h"
 #include "units/unit_layer.h"
 
 #include <QAbstractButton>
@@ -38,18 +38,8 @@ struct MainWindowUnits : ::testing::Test {
     testing_units::ProgramFolder folder;
 
     void SetUp() override {
-        const QRgb land = qRgb(230, 225, 200);
-        s->pic_map025 = testing_units::solid(QSize(1325, 1015), land);
-        s->pic_map050 = testing_units::solid(QSize(2650, 2030), land);
-        s->pic_map100 = testing_units::solid(QSize(5300, 4060), land);
-        s->pic_overview = testing_units::solid(QSize(246, 188), land);
-        folder.write_complete();
-        s->app_path = folder.root();
-        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
-        ASSERT_TRUE(w->init_map());
-        w->resize(1200, 800);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w = testing_units::make_main_window(*s, folder);
+        testing_units::show_main_window(*w);
     }
 
     MapPicture* map() const { return w->view().picMap(); }

@@ -16,7 +16,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/canvas/mouse_events.h"
 #include "platform/ui/scripted_ui_services.h"
-#include "support/unit_pictures_folder.h"
+#include "support/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,19 +92,9 @@ struct Measure : ::testing::Test {
     Measuring* m = nullptr;
 
     void SetUp() override {
-        const QRgb land = qRgb(230, 225, 200);
-        s->pic_map025 = testing_units::solid(QSize(1325, 1015), land);
-        s->pic_map050 = testing_units::solid(QSize(2650, 2030), land);
-        s->pic_map100 = testing_units::solid(QSize(5300, 4060), land);
-        s->pic_overview = testing_units::solid(QSize(246, 188), land);
-        folder.write_complete();
-        s->app_path = folder.root();
-        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
-        ASSERT_TRUE(w->init_map());
+        w = testing_units::make_main_window(*s, folder);
         m = &wire_measuring(*w);
-        w->resize(1200, 800);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        testing_units::show_main_window(*w);
     }
 
     void click(double x, double y, int button = mouse::kLeft) { w->map_mouse().picMap_MouseDown(button, 0, x, y); }

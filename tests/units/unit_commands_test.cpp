@@ -17,7 +17,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/manual_timer.h"
 #include "platform/ui/scripted_ui_services.h"
-#include "support/unit_pictures_folder.h"
+#include "support/main_window.h"
 #include "units/frm_addunits.h"
 #include "units/frm_undelete.h"
 #include "units/unit_blink.h"
@@ -50,18 +50,8 @@ struct UnitCommandsTest : ::testing::Test {
 
     void SetUp() override {
         ManualTimer::set_real_timers(false);
-        const QRgb land = qRgb(230, 225, 200);
-        s->pic_map025 = testing_units::solid(QSize(1325, 1015), land);
-        s->pic_map050 = testing_units::solid(QSize(2650, 2030), land);
-        s->pic_map100 = testing_units::solid(QSize(5300, 4060), land);
-        s->pic_overview = testing_units::solid(QSize(246, 188), land);
-        folder.write_complete();
-        s->app_path = folder.root();
-        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
-        ASSERT_TRUE(w->init_map());
-        w->resize(1200, 800);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w = testing_units::make_main_window(*s, folder);
+        testing_units::show_main_window(*w);
         cmd = &w->unit_commands();
     }
     void TearDown() override {

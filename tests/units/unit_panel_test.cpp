@@ -16,7 +16,7 @@
 #include "platform/core/conventions.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/scripted_ui_services.h"
-#include "support/unit_pictures_folder.h"
+#include "support/main_window.h"
 #include "units/frm_force_edit.h"
 #include "units/frm_freetext.h"
 #include "units/frm_unit_player_info.h"
@@ -50,19 +50,9 @@ struct UnitPanel : ::testing::Test {
     UnitInfoPanel* panel = nullptr;
 
     void SetUp() override {
-        const QRgb land = qRgb(230, 225, 200);
-        s->pic_map025 = testing_units::solid(QSize(1325, 1015), land);
-        s->pic_map050 = testing_units::solid(QSize(2650, 2030), land);
-        s->pic_map100 = testing_units::solid(QSize(5300, 4060), land);
-        s->pic_overview = testing_units::solid(QSize(246, 188), land);
-        folder.write_complete();
-        s->app_path = folder.root();
-        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
-        ASSERT_TRUE(w->init_map());
+        w = testing_units::make_main_window(*s, folder);
         panel = &w->unit_panel();
-        w->resize(1200, 800);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        testing_units::show_main_window(*w);
         place(QStringLiteral("Alpha"), 200, 300);
         place(QStringLiteral("Bravo"), 400, 300);
         s->cur_unit = 0;
