@@ -20,6 +20,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setIndent(4);
+        label->setTextFormat(Qt::PlainText);  // unit names are the user's, shown as typed
         panels_[static_cast<std::size_t>(i)] = label;
     }
 }

@@ -6,6 +6,7 @@
 #include "interaction/map_mouse.h"
 #include "platform/ui/menu_check.h"
 #include "units/unit_commands.h"
+#include "units/place_unit.h"
 #include "units/unit_info_panel.h"
 #include "units/unit_layer.h"
 
@@ -31,7 +32,11 @@ void wire_unit_commands(FrmMap& w, UnitCommands& commands, UnitInfoPanel* panel)
     on_command(w.action("mnuDelAllUnits"), [c] { c->delete_all_units(); });
     on_command(w.action("mnuUndelete"), [c] { c->open_undelete_list(false); });
     on_command(w.action("mnuUnhide"), [c] { c->open_undelete_list(true); });
-    on_command(w.action("mnuExportUnit"), [&w] { arm_export_unit(w.state()); });
+    // The export's click on a unit icon would otherwise also be the waiting placement's click.
+    on_command(w.action("mnuExportUnit"), [&w] {
+        cancel_pending_placement(w.state());
+        arm_export_unit(w.state());
+    });
 
     if (panel) {
         panel->copy_unit = [c] { c->copy_unit(); };

@@ -58,6 +58,7 @@ QLineEdit* text_box(const char* name, int max_length) {
 QLabel* bordered_label(const char* name) {
     auto* l = new QLabel;
     l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);  // a unit's name or type line, shown as it is
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(220);
@@ -202,6 +203,7 @@ QWidget* FrmAddunits::build_type_strip() {
         auto* name = new QLabel(picUnitType_);
         name->setObjectName(QStringLiteral("lblTypename(%1)").arg(k));
         name->setAlignment(Qt::AlignCenter);
+        name->setTextFormat(Qt::PlainText);  // the picture's name from the unit list file
         name->setGeometry(k * kCellButtonWidth, kCellButtonHeight, kCellButtonWidth,
                           kCellLabelHeight);
         QFont small = name->font();

@@ -121,6 +121,7 @@ public:
     void apply_side_color();
     void load_force_list(const QString& category, const QString& side);
     QString type_line() const;
+    QString picture_type_line() const;  // "Blue Force " + picture tag + " " + echelon tag
     // Writes the record (units/place_unit.h) and hides the dialog; false when it refused or
     // failed, and then the dialog stays open. Reports its own messages.
     bool place_unit();
@@ -178,6 +179,7 @@ private:
 
     void compose_preview();
     void show_preview_after_colour(std::int32_t colour);
+    void move_picture_to_side();
     void set_current_color(std::int32_t colour);
     void set_cell_back(std::int32_t colour);
     void picture_chosen_common();

@@ -29,6 +29,11 @@ constexpr int kFexpNone = 6;
 
 QString grade(int k) { return QString(kExperienceNames[static_cast<std::size_t>(k)]); }
 
+// The value an element field will hold, rounded half to even as storing it rounds, so that
+// what passes the check is what is stored ("0.4" is no quantity, strength "0.6" is 1). A value
+// past 16 bits stays as it is: storing it is refused later.
+double element_value(const QString& text) { return round_half_even(numeric_value(text)); }
+
 void message(const QString& text) { ui().message_box(text, MsgButtons::OK, MsgIcon::None); }
 
 }  // namespace
@@ -55,11 +60,11 @@ void FrmAddunits::cmdAddforce_Click() {
         message(QStringLiteral("No more than 30 force elements possible."));
         return;
     }
-    if (!(numeric_value(txtQuantity_->text()) > 0)) {
+    if (!(element_value(txtQuantity_->text()) > 0)) {
         message(QStringLiteral("Quantity must be greater than 0."));
         return;
     }
-    const double strength = numeric_value(txtForceelementStr_->text());
+    const double strength = element_value(txtForceelementStr_->text());
     if (strength < 1 || strength > 100) {
         message(QStringLiteral("Strenght must be between 100 and 1."));
         return;

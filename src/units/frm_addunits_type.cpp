@@ -51,6 +51,10 @@ QString FrmAddunits::type_line() const {
         return (bluefor ? QStringLiteral("Blue Force  ") : QStringLiteral("Red Force  ")) + name +
                QStringLiteral("  ") + cursize;
     }
+    return picture_type_line();
+}
+
+QString FrmAddunits::picture_type_line() const {
     return (bluefor ? QStringLiteral("Blue Force ") : QStringLiteral("Red Force ")) +
            image_tag(sel_picture_) + u' ' + image_tag(sel_echelon_);
 }
@@ -91,9 +95,7 @@ void FrmAddunits::apply_side_color() {
     set_current_color(base_color_);
     set_cell_back(base_color_);
     fill_type_pictures();
-    // The selected cell keeps its place in the strip, now showing the other side's picture.
-    if (bluefor && sel_picture_ >= kFirstOpforPicture) sel_picture_ -= kPicturesPerSide;
-    if (!bluefor && sel_picture_ < kFirstOpforPicture) sel_picture_ += kPicturesPerSide;
+    move_picture_to_side();
     if (!cursymbol.isEmpty()) {
         set_preview(preview_, base_color_);
     } else {
@@ -111,15 +113,18 @@ void FrmAddunits::select_side(bool blue) {
     if (!s_.editing_unit) lblUnitType_->setText(type_line());
 }
 
+// The selected cell keeps its place in the strip, showing the picture of the dialog's side.
+void FrmAddunits::move_picture_to_side() {
+    if (bluefor && sel_picture_ >= kFirstOpforPicture) sel_picture_ -= kPicturesPerSide;
+    if (!bluefor && sel_picture_ < kFirstOpforPicture) sel_picture_ += kPicturesPerSide;
+}
+
 void FrmAddunits::optSidebluefor_Click() { select_side(true); }
 void FrmAddunits::optSideopfor_Click() { select_side(false); }
 
-// What a type cell and an echelon both do: the unit is drawn from the image lists from now on
-// (a tactical symbol taken over from an edited unit is dropped, so that the preview always shows
-// the icon place_unit stores), and the preview shows the picture with its marker.
+// What a type cell and an echelon both do: the preview shows the picture with its marker and the
+// colour buttons become usable.
 void FrmAddunits::picture_chosen_common() {
-    cursize.clear();
-    cursymbol.clear();
     compose_preview();
     cmdSelectColor_->setEnabled(true);
     cmdDefaultColor_->setEnabled(true);
@@ -133,6 +138,10 @@ void FrmAddunits::optType_Click(int k) {
         if (sel_echelon_ >= kFirstEchelon && sel_echelon_ <= kLastEchelon)
             optEchelon_->select(sel_echelon_ - 1);
     }
+    // Only a type cell makes the unit one drawn from the image lists: a tactical symbol taken
+    // over from an edited unit goes here, and an echelon chosen afterwards keeps it.
+    cursize.clear();
+    cursymbol.clear();
     picture_chosen_common();
     picUnit_->setVisible(true);
     if (!s_.editing_unit) lblUnitType_->setText(type_line());
@@ -145,7 +154,8 @@ void FrmAddunits::optEchelon_Click(int k) {
         if (cell >= 0 && cell < kPicturesPerSide) optType_->select(cell);
     }
     picture_chosen_common();
-    if (picUnit_->isVisibleTo(this)) lblUnitType_->setText(type_line());
+    // In its picture form even for a unit that keeps a tactical symbol.
+    if (picUnit_->isVisibleTo(this)) lblUnitType_->setText(picture_type_line());
 }
 
 void FrmAddunits::scrlUnitType_Change() { picUnitType_->move(-scrlUnitType_->value(), 0); }
@@ -163,8 +173,12 @@ void FrmAddunits::cmdSelectColor_Click() {
     const std::int32_t colour = common_dialog_.colour;
     graphics_.normal().set_background_colour(colour);
     set_current_color(colour);
-    if (s_.editing_unit && s_.cur_unit >= 0 && s_.cur_unit <= kMaxUnits)
+    if (s_.editing_unit && s_.cur_unit >= 0 && s_.cur_unit <= kMaxUnits) {
         sel_picture_ = s_.units[static_cast<std::size_t>(s_.cur_unit)].type_picture;
+        // The edited unit's own picture, but of the side the dialog now shows: a unit switched
+        // to the other side must not take back a picture of its old one.
+        move_picture_to_side();
+    }
     show_preview_after_colour(colour);
 }
 

@@ -51,7 +51,8 @@ bool is_number_text(const QString& text) {
 QString element_texts_refusal(const QString& qty_text, const QString& strength_text) {
     if (!is_number_text(qty_text) || !fits_16_bits(numeric_value(qty_text))) return kQuantityRefusal;
     if (!is_number_text(strength_text)) return kStrengthRefusal;
-    const double strength = numeric_value(strength_text);
+    // Checked as it will be stored, rounded half to even: "0.6" is 1.
+    const double strength = round_half_even(numeric_value(strength_text));
     if (strength < 1 || strength > 100) return kStrengthRefusal;
     return QString();
 }

@@ -12,7 +12,7 @@ bool is_number_text(const QString& text);
 
 // The message that refuses the two texts, or "" when they may be stored. The quantity must be a
 // number that fits an element's 16 bits (0 and negative numbers are accepted); the strength a
-// number from 1 to 100.
+// number that rounds half to even to 1 .. 100.
 QString element_texts_refusal(const QString& qty_text, const QString& strength_text);
 
 inline const QString kQuantityRefusal = QStringLiteral("Please enter a number in the quantity field!");

@@ -6,6 +6,7 @@
 #include "platform/canvas/label_control.h"
 #include "platform/canvas/shape_control.h"
 #include "platform/core/conventions.h"
+#include "units/place_unit.h"
 #include "units/unit_layer.h"
 
 #include <QCloseEvent>
@@ -81,6 +82,7 @@ void FrmUndelete::fill() {
 void FrmUndelete::lstDeleted_Click() { cmdUndelete_->setEnabled(true); }
 
 void FrmUndelete::cmdUndelete_Click() {
+    cancel_pending_placement(s_);
     for (int row = 0; row < lstDeleted_->count(); ++row) {
         const QListWidgetItem* item = lstDeleted_->item(row);
         if (item->checkState() == Qt::Checked) restore(line_index(item->text()));

@@ -137,6 +137,7 @@ FrmUndelete* UnitCommands::frmUndelete() const { return undelete_.loaded(); }
 void UnitCommands::open_undelete_list(bool unhide) {
     // One mode at a time, and a list built for it: opening the other list while one is open
     // builds the window afresh rather than showing the old lines under the new caption.
+    cancel_pending_placement(s_);
     undelete_.unload();
     s_.undelete_mode = !unhide;
     s_.unhide_mode = unhide;

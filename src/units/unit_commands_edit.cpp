@@ -52,9 +52,9 @@ void UnitCommands::edit_unit() {
         s_.units_saved = false;
         layer_.place_unit_on_map(x, y);
     }
+    // The name tag keeps its Top and Left: a renamed unit's tag grows or shrinks from its old
+    // left edge until the unit is moved or the zoom changes.
     if (small) img.set_picture(small_icon(s_, *pictures, s_.units[static_cast<std::size_t>(slot)]));
-    // A renamed unit's tag has a new width: centre it under the icon again.
-    layer_.place_name_tag(slot);
 
     end_edit_unit(s_, dialog.data());
     if (layer_.show_unit_info) layer_.show_unit_info();

@@ -5,11 +5,13 @@
 #include "map/map_view.h"
 #include "model/force_element.h"
 #include "model/state.h"
+#include "platform/canvas/control_array.h"
 #include "platform/canvas/image_control.h"
 #include "platform/core/conventions.h"
 #include "platform/ui/option_group.h"
 #include "units/frm_force_edit.h"
 #include "units/frm_unit_player_info.h"
+#include "units/place_unit.h"
 #include "units/unit_layer.h"
 
 #include <QEvent>
@@ -49,6 +51,7 @@ void UnitInfoPanel::show_unit_info() {
     if (slot < 0 || slot > kMaxUnits) return;
     const Unit& u = s_.units[static_cast<std::size_t>(slot)];
     const ImageControl& icon = units_.icon(slot);
+    shown_unit_ = slot;
 
     QPalette palette = picUIunit_->palette();
     palette.setColor(QPalette::Window, rgb(u.color));
@@ -82,6 +85,14 @@ void UnitInfoPanel::show_unit_info() {
     enable_edit_unit();
 }
 
+bool UnitInfoPanel::take_shown_unit() {
+    cancel_pending_placement(s_);
+    const int slot = shown_unit_;
+    if (slot < 0 || slot >= s_.unit_count || !units_.imgUnit().exists(slot)) return false;
+    s_.cur_unit = static_cast<std::int16_t>(slot);
+    return true;
+}
+
 void UnitInfoPanel::show_position(const QString& east, const QString& north) {
     lblUIeastcoord_->setText(east);
     lblUInorthcoord_->setText(north);
@@ -91,7 +102,7 @@ void UnitInfoPanel::disable_transfer() { button("cmdTransfer")->setEnabled(false
 
 void UnitInfoPanel::lstUIforce_Click() {
     const QListWidgetItem* line = lstUIforce_->currentItem();
-    if (line == nullptr || line->text().isEmpty()) return;
+    if (line == nullptr || line->text().isEmpty() || !take_shown_unit()) return;
     button("cmdTransfer")->setEnabled(true);
     pick_element(lstUIforce_->row(line));
 }
@@ -109,7 +120,7 @@ void UnitInfoPanel::record_pick(int element) {
 
 void UnitInfoPanel::lstUIforce_DblClick() {
     const QListWidgetItem* line = lstUIforce_->currentItem();
-    if (line == nullptr || s_.cur_unit < 0 || s_.cur_unit > kMaxUnits) return;
+    if (line == nullptr || !take_shown_unit()) return;
     const int i = lstUIforce_->row(line);
     if (i < 0 || i >= kMaxForceElements) return;
     const Unit& u = s_.units[static_cast<std::size_t>(s_.cur_unit)];
@@ -130,7 +141,7 @@ void UnitInfoPanel::lstUIforce_DblClick() {
 }
 
 void UnitInfoPanel::optOrientation_Click(int index) {
-    if (filling_ || s_.cur_unit < 0 || s_.cur_unit > kMaxUnits) return;
+    if (filling_ || !take_shown_unit()) return;
     s_.units[static_cast<std::size_t>(s_.cur_unit)].orientation = static_cast<std::int16_t>(index);
     s_.units_saved = false;
     view_.refresh();  // the orientation arcs follow
@@ -145,14 +156,14 @@ bool UnitInfoPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UnitInfoPanel::picUIunit_DblClick() {
-    if (s_.cur_unit < 0 || s_.cur_unit > kMaxUnits) return;
+    if (!take_shown_unit()) return;
     FrmUnitPlayerInfo& window = player_info_.get();
     window.fill(s_.units[static_cast<std::size_t>(s_.cur_unit)]);
     show_modeless(window);
 }
 
 void UnitInfoPanel::cmdEnterCoord_Click() {
-    if (!ask_grid_reference(s_, view_, panel_->window())) return;
+    if (!take_shown_unit() || !ask_grid_reference(s_, view_, panel_->window())) return;
     const ImageControl& icon = units_.icon(s_.cur_unit);
     s_.drag_dx = 0;
     s_.drag_dy = 0;
@@ -168,7 +179,7 @@ void UnitInfoPanel::cmdEnterCoord_Click() {
 bool UnitInfoPanel::unit_tool_running() const { return s_.aoo_mode || s_.waypt_mode; }
 
 void UnitInfoPanel::cmdUnitOrders_Click() {
-    if (unit_tool_running() || s_.cur_unit < 0 || s_.cur_unit > kMaxUnits) return;
+    if (unit_tool_running() || !take_shown_unit()) return;
     // A pending transfer would take the waypoint entry's clicks on unit icons.
     s_.transfer_mode = false;
     s_.unit_backup = s_.units[static_cast<std::size_t>(s_.cur_unit)];
@@ -176,11 +187,12 @@ void UnitInfoPanel::cmdUnitOrders_Click() {
 }
 
 void UnitInfoPanel::cmdTransfer_Click() {
-    if (unit_tool_running()) return;
+    if (unit_tool_running() || !take_shown_unit()) return;
     s_.transfer_mode = true;
 }
 
 void UnitInfoPanel::cmdDrawArea_Click() {
+    if (!take_shown_unit()) return;
     // As for the orders: a pending transfer would take the tool's clicks on unit icons.
     s_.transfer_mode = false;
     start_aoo();

@@ -5,6 +5,11 @@
 //
 // The buttons whose commands other subsystems own (edit, copy, delete, hide, the area of
 // operations, the orders dialog) call the hooks below; each does nothing until its owner sets it.
+//
+// Every command of the panel acts on the unit the panel shows. A placement waiting for its map
+// click has made cur_unit the unplaced slot, which has no controls on the map, so each command
+// first gives that placement up (which hands the selection back); a command whose unit is no
+// longer on the map (its slots were replaced) does nothing.
 
 #include "platform/ui/forms.h"
 #include "units/frm_unit_player_info.h"
@@ -91,6 +96,7 @@ private:
     void build_compass();
     QPushButton* add_button(const char* name, const QString& caption, QRect geometry);
     bool unit_tool_running() const;
+    bool take_shown_unit();
     void record_pick(int element);
 
     State& s_;
@@ -107,6 +113,7 @@ private:
     QLabel* lblUIexptext_ = nullptr;
     QListWidget* lstUIforce_ = nullptr;
     OptionGroup* optOrientation_ = nullptr;
+    int shown_unit_ = -1;    // the slot show_unit_info last filled the panel from
     bool filling_ = false;  // show_unit_info selects the record's orientation: that is no edit
     FormSlot<FrmUnitPlayerInfo> player_info_;
 };

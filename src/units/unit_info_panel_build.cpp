@@ -25,6 +25,7 @@ QLabel* caption(QWidget* parent, const QString& text, QRect geometry) {
 QLabel* value(QWidget* parent, const char* name, const QString& design_text, QRect geometry, bool centred) {
     auto* label = new QLabel(design_text, parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);  // texts from the record and unit files, shown as they are
     label->setFrameShape(QFrame::Box);
     label->setGeometry(geometry);
     if (centred) label->setAlignment(Qt::AlignCenter);
@@ -100,15 +101,20 @@ void UnitInfoPanel::build() {
     auto* draw = add_button("cmdDrawArea", QStringLiteral("Draw  OP area"), QRect(84, 222, 78, 22));
     auto* clear = add_button("cmdClearArea", QStringLiteral("Clear OP area"), QRect(84, 248, 78, 22));
 
-    connect(edit, &QPushButton::clicked, this, [this] { edit_unit(); });
-    connect(copy, &QPushButton::clicked, this, [this] { copy_unit(); });
-    connect(del, &QPushButton::clicked, this, [this] { delete_unit(); });
-    connect(hide, &QPushButton::clicked, this, [this] { hide_unit(); });
+    const auto on_shown_unit = [this](QPushButton* b, std::function<void()> UnitInfoPanel::*command) {
+        connect(b, &QPushButton::clicked, this, [this, command] {
+            if (take_shown_unit()) (this->*command)();
+        });
+    };
+    on_shown_unit(edit, &UnitInfoPanel::edit_unit);
+    on_shown_unit(copy, &UnitInfoPanel::copy_unit);
+    on_shown_unit(del, &UnitInfoPanel::delete_unit);
+    on_shown_unit(hide, &UnitInfoPanel::hide_unit);
     connect(transfer, &QPushButton::clicked, this, [this] { cmdTransfer_Click(); });
     connect(enter, &QPushButton::clicked, this, [this] { cmdEnterCoord_Click(); });
     connect(orders, &QPushButton::clicked, this, [this] { cmdUnitOrders_Click(); });
     connect(draw, &QPushButton::clicked, this, [this] { cmdDrawArea_Click(); });
-    connect(clear, &QPushButton::clicked, this, [this] { clear_aoo(); });
+    on_shown_unit(clear, &UnitInfoPanel::clear_aoo);
 
     build_compass();
 }

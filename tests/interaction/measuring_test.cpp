@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -132,6 +133,25 @@ TEST_F(Measure, RangeShowsTheDistanceAtEachZoomAndARightClickEndsIt) {
     EXPECT_EQ(panel(3), QString());
     EXPECT_FALSE(is_shaded(button("cmdRangecheck")));
     EXPECT_TRUE(button("cmdPathRange")->isEnabled());
+}
+
+// A pointer between pixels (a high-density screen reports such points): the anchor keeps the
+// click's fraction, the pointer is taken to its whole pixel below, and each axis is rounded to
+// hundredths before the leg. At 50 pixels per km from (100.5, 200.75) to (103, 203): 5 and
+// round(4.5) = 4 hundredths give round(6.40) = 6. Flooring or rounding the anchor gives 8 or 7,
+// an unfloored pointer 8, rounding only the leg 7.
+TEST_F(Measure, FractionalPointerPositionsRoundEachAxisBeforeTheLeg) {
+    button("cmdRangecheck")->click();
+    ASSERT_EQ(s->pixperkm, 50);
+    MapPicture* map = w->view().picMap();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, map->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(map, &event);
+    };
+    send(QEvent::MouseButtonPress, QPointF(100.5, 200.75), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(100.5, 200.75), Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, QPointF(103.6, 203.6), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(panel(3), QStringLiteral("0.06 km."));
 }
 
 TEST_F(Measure, BeforeTheFirstAnchorTheRangeMeasuresFromTheBandsLastStart) {

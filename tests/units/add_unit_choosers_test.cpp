@@ -7,6 +7,7 @@
 #include "units/frm_force_edit.h"
 #include "units/frm_list_units.h"
 #include "units/frm_symbol_chooser.h"
+#include "units/place_unit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,39 @@ TEST_F(SymbolChooser, AChosenSymbolBecomesTheDialogsTypeLine) {
     EXPECT_EQ(s->units[0].symbol_size, "Army");
     EXPECT_EQ(s->units[0].type_text, "Blue Force  tank  Army");
     EXPECT_EQ(d.cursymbol, "") << "place_unit lets the symbol go";
+}
+
+// An echelon changes the marker and the type line's picture form but keeps a chosen tactical
+// symbol; only a type cell makes the unit one drawn from the image lists again.
+TEST_F(SymbolChooser, AnEchelonKeepsTheSymbolAndOnlyATypeCellDropsIt) {
+    FrmAddunits& d = dialog();
+    const auto choose_tank = [&] {
+        while_modal<FrmGerTac>([&] { d.choose_tactical_symbol(); }, [&](FrmGerTac& chooser) {
+            chooser.optEchelon().select(1);
+            chooser.lstSymbols()->setCurrentRow(0);
+            chooser.lstSymbols_Click();
+            chooser.cmdSelect_Click();
+        });
+        ASSERT_EQ(d.cursymbol, "\\tank.gif");
+    };
+    choose_tank();
+    d.optEchelon().select(3);
+    EXPECT_EQ(d.cursymbol, "\\tank.gif");
+    EXPECT_EQ(d.cursize, "Army");
+    EXPECT_TRUE(d.lblUnitType()->text().startsWith("Blue Force ")) << d.lblUnitType()->text().toStdString();
+    EXPECT_TRUE(d.lblUnitType()->text().endsWith(" Division")) << d.lblUnitType()->text().toStdString();
+
+    d.txtUnitID()->setText("Symbol unit");
+    d.cmdPlaceExit_Click();
+    EXPECT_EQ(s->units[0].symbol_file, "\\tank.gif");
+    EXPECT_EQ(s->units[0].symbol_size, "Army");
+    EXPECT_EQ(s->units[0].echelon, 4);
+    cancel_pending_placement(*s);
+
+    choose_tank();
+    d.optType().select(5);
+    EXPECT_EQ(d.cursymbol, "");
+    EXPECT_EQ(d.cursize, "");
 }
 
 }  // namespace

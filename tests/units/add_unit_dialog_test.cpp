@@ -2,6 +2,7 @@
 // Update buttons with their messages, editing a unit, and the close box.
 
 #include "add_unit_fixture.h"
+#include "support/plain_text.h"
 
 #include "model/force_element.h"
 #include "platform/core/colour.h"
@@ -263,6 +264,59 @@ TEST_F(AddUnitDialog, EditFillsFromTheRecordAndUpdateStoresItBack) {
     EXPECT_FALSE(s->editing_unit);
     EXPECT_TRUE(d.cmdPlaceCont()->isEnabled());
     EXPECT_FALSE(d.cmdUpdate()->isEnabled());
+}
+
+// A unit switched to the other side in the dialog takes the chosen colour with the picture of
+// that side: "Select unit color" goes back to the unit's own picture, but to its cell on the
+// dialog's side.
+TEST_F(AddUnitDialog, SelectColourInEditModeKeepsThePictureOnTheDialogsSide) {
+    const struct {
+        const char* side;
+        std::int16_t picture;
+        int other_side_option;
+        const char* stored_side;
+        std::int16_t stored_picture;
+    } cases[] = {{"bluefor", 59, 1, "opfor", 150}, {"opfor", 150, 0, "bluefor", 59}};
+    const std::int32_t olive = rgb(120, 120, 0);
+    FrmAddunits& d = dialog();
+    s->unit_count = 1;
+    s->cur_unit = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        s->units[0] = edited_unit();
+        s->units[0].side = c.side;
+        s->units[0].type_picture = c.picture;
+        while_modal<FrmAddunits>([&] { open_edit_unit(d); }, [&](FrmAddunits& shown) {
+            shown.optSide().select(c.other_side_option);
+            script.colour(olive);
+            shown.cmdSelectColor()->click();
+            EXPECT_EQ(shown.sel_picture(), c.stored_picture);
+            EXPECT_EQ(shown.preview_picture(), icon(c.stored_picture, 7, olive));
+            shown.cmdUpdate()->click();
+        });
+        end_edit_unit(*s, &d);
+        EXPECT_EQ(s->units[0].side, c.stored_side);
+        EXPECT_EQ(s->units[0].type_picture, c.stored_picture);
+        EXPECT_EQ(s->units[0].color, olive);
+    }
+}
+
+// Names and type lines are the user's text: tags in them are shown, not obeyed.
+TEST_F(AddUnitDialog, ANameWithMarkupShowsItsTags) {
+    FrmAddunits& d = dialog();
+    s->unit_count = 1;
+    s->units[0] = edited_unit();
+    s->units[0].parent = "<b>1 Coy</b>";
+    s->units[0].type_text = "<i>Red</i> Force";
+    while_modal<FrmAddunits>([&] { open_edit_unit(d); }, [&](FrmAddunits& shown) {
+        for (QLabel* label : {shown.lblParent(), shown.lblUnitType()}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_TRUE(testing_units::shows_as_plain_text(*label, label->text()));
+        }
+        EXPECT_EQ(shown.lblParent()->text(), "<b>1 Coy</b>");
+        shown.cmdCancel()->click();
+    });
+    end_edit_unit(*s, &d);
 }
 
 TEST_F(AddUnitDialog, EditKeepsAnExperienceNoOptionNames) {

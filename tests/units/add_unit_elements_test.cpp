@@ -5,10 +5,12 @@
 
 #include "platform/ui/option_group.h"
 #include "units/frm_force_edit.h"
+#include "units/place_unit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace vimra {
 namespace {
@@ -69,6 +71,12 @@ TEST_F(AddUnitElements, AddRefusesBadNumbersWithItsMessages) {
         {"1", "101", "Strenght must be between 100 and 1."},
         {"1", "100", nullptr},
         {"2.5", "1", nullptr},
+        // Checked as stored, rounded half to even: 0 is no quantity, 1 and 100 are strengths.
+        {"0.4", "100", "Quantity must be greater than 0."},
+        {".5", "100", "Quantity must be greater than 0."},
+        {"1", "0.6", nullptr},
+        {"1", "0.4", "Strenght must be between 100 and 1."},
+        {"1", ".5", "Strenght must be between 100 and 1."},
     };
     int added = 0;
     for (const Case& c : cases) {
@@ -82,15 +90,23 @@ TEST_F(AddUnitElements, AddRefusesBadNumbersWithItsMessages) {
         }
     }
     EXPECT_EQ(lines(), QStringList({"Rifle squad - Qty: 1 - Str: 100 %",
-                                    "Rifle squad - Qty: 2.5 - Str: 1 %"}));
+                                    "Rifle squad - Qty: 2.5 - Str: 1 %",
+                                    "Rifle squad - Qty: 1 - Str: 0.6 %"}));
     EXPECT_EQ(dialog().forceline, added);
+
+    // The unit stores the rounded values the check passed.
+    dialog().txtUnitID()->setText("Rounded");
+    dialog().cmdPlaceExit()->click();
+    EXPECT_EQ(s->units[s->cur_unit].fe_strength[2], 1);
+    EXPECT_EQ(s->units[s->cur_unit].fe_qty[1], 2);
+    cancel_pending_placement(*s);
 
     // No name chosen: nothing at all.
     script.clear_records();
     add("Select force here");
     add("");
     EXPECT_TRUE(script.messages().isEmpty());
-    EXPECT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines().size(), 3);
 }
 
 TEST_F(AddUnitElements, AnElementWithExperienceMakesTheUnitMixed) {

@@ -317,6 +317,9 @@ TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {
         {"0", "100", ok},       {"-2", "1", ok},        {"x", "50", kQuantityRefusal},
         {"9e9", "50", kQuantityRefusal}, {"", "50", kQuantityRefusal}, {"1", "0", kStrengthRefusal},
         {"1", "101", kStrengthRefusal}, {"1", "a", kStrengthRefusal},  {"x", "0", kQuantityRefusal},
+        // The strength is checked as stored, rounded half to even.
+        {"0.4", "0.6", ok},             {"1", "100.5", ok},             {"1", "0.5", kStrengthRefusal},
+        {"1", "100.6", kStrengthRefusal},
     };
     for (const Case& c : cases)
         EXPECT_EQ(element_texts_refusal(c.qty, c.str), c.refusal) << c.qty << " / " << c.str;

@@ -23,11 +23,19 @@
 #include "units/unit_blink.h"
 #include "units/unit_commands.h"
 #include "units/unit_layer.h"
+#include "platform/core/conventions.h"
+#include "platform/ui/option_group.h"
+#include "map/grid_reference.h"
+#include "map/frm_enter_coord.h"
+#include "units/frm_unit_player_info.h"
+#include "units/frm_force_edit.h"
+#include "units/unit_info_panel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -270,6 +278,7 @@ TEST_F(UnitCommandsTest, CopiesOfHiddenOrDeletedUnitsAreShownAndNothingIsCopiedW
 TEST_F(UnitCommandsTest, EditRebuildsTheIconInPlaceAndClearsTheSavedFlag) {
     place(400, 300, "Old");
     const QPointF before = centre(0);
+    const QPointF tag_before = tag(0).geometry().topLeft();
     w->action("mnuEditUnit")->setEnabled(true);  // as the panel showing the unit leaves it
     while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
         EXPECT_TRUE(s->editing_unit);
@@ -279,10 +288,58 @@ TEST_F(UnitCommandsTest, EditRebuildsTheIconInPlaceAndClearsTheSavedFlag) {
     EXPECT_EQ(s->units[0].name, "Renamed");
     EXPECT_EQ(tag(0).caption(), "Renamed");
     EXPECT_EQ(centre(0), before);
-    EXPECT_DOUBLE_EQ(tag(0).left(), icon(0).left() - tag(0).width() / 2 + icon(0).width() / 2);
+    // The renamed tag keeps its old Top and Left, wider from its old left edge.
+    EXPECT_EQ(tag(0).geometry().topLeft(), tag_before);
     EXPECT_FALSE(s->units_saved);
     EXPECT_FALSE(s->editing_unit);
     EXPECT_EQ(s->unit_count, 1) << "edited, not added";
+}
+
+// With "Remove all" in the dialog the unit keeps no element: its count and element 0 are
+// cleared, and the saved file says so; the slots above keep what they held.
+TEST_F(UnitCommandsTest, AnEditThatRemovesEveryElementClearsElementZeroInTheSavedFile) {
+    place(400, 300, "Old");
+    Unit& u = s->units[0];
+    u.force_count = 2;
+    u.fe_name[0] = "Tank";
+    u.fe_qty[0] = 2;
+    u.fe_strength[0] = 80;
+    u.fe_name[1] = "Jeep";
+    u.fe_qty[1] = 1;
+    u.fe_strength[1] = 100;
+    w->action("mnuEditUnit")->setEnabled(true);
+    while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
+        ASSERT_EQ(d.lstForce()->count(), 2);
+        script.answer(MsgAnswer::Yes);
+        d.findChild<QPushButton*>("cmdRemoveall")->click();
+        d.cmdUpdate()->click();
+    });
+    const QString path = folder.file("edited.uni");
+    script.file(path);
+    w->action("mnuSaveUnits")->trigger();
+    ASSERT_TRUE(s->units_saved);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto i16 = [&](int at) {
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                         (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
+    };
+    const auto after_text = [&](int at) { return at + 2 + i16(at); };
+    // side, top, left, name, type text, echelon, type picture, colour, supply, force count.
+    int at = after_text(6500) + 4;
+    at = after_text(after_text(at)) + 2 + 2 + 4 + 2;
+    ASSERT_LT(at + 2, bytes.size());
+    EXPECT_EQ(i16(at), 0) << "force_count";
+    const int names = at + 2;
+    EXPECT_EQ(i16(names), 0) << "element 0 has no name";
+    EXPECT_EQ(bytes.mid(after_text(names), 6), QByteArray("\x04\x00Jeep", 6));
+    int qty = names;
+    for (int k = 0; k < 31; ++k) qty = after_text(qty);
+    EXPECT_EQ(i16(qty), 0) << "quantity of element 0";
+    EXPECT_EQ(i16(qty + 2), 1) << "element 1 kept";
+    EXPECT_EQ(i16(qty + 62), 0) << "strength of element 0";
 }
 
 TEST_F(UnitCommandsTest, EditAtLevelOneKeepsTheSmallIconCentredWithUpdateOrCancel) {
@@ -477,6 +534,227 @@ TEST_F(UnitCommandsTest, ExportCancelledOrFailingTellsAsItShould) {
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].startsWith("An error occured. Error number "));
     EXPECT_TRUE(script.messages()[0].contains(" Please report this to "));
+}
+
+// --- a placement waiting for its click ------------------------------------------------------------
+
+// "Place unit and exit" has written the next slot, which has no controls on the map yet. Every
+// command of the menus and of the unit panel gives that placement up first and acts on the unit
+// the panel shows (A), or on the slots; none fails for want of the unplaced slot's controls, and
+// the next click on the map places nothing.
+struct PendingPlacement : UnitCommandsTest {
+    UnitInfoPanel* panel = nullptr;
+
+    void SetUp() override {
+        UnitCommandsTest::SetUp();
+        panel = &w->unit_panel();
+        s->pref_no_warnings = true;
+        script.set_auto_ok(true);
+    }
+
+    // Units A and B, A shown on the panel, and a new unit waiting for its click.
+    void units_and_a_waiting_placement(const std::function<void()>& prepare) {
+        ManualTimer::set_real_timers(false);
+        cmd->delete_all_units();
+        place(300, 300, "A");
+        place(500, 400, "B");
+        Unit& a = s->units[0];
+        a.orientation = 8;
+        a.force_count = 1;
+        a.fe_name[0] = QStringLiteral("Rifles");
+        a.fe_qty[0] = 1;
+        a.fe_strength[0] = 90;
+        a.player_name = QStringLiteral("Player of A");
+        s->cur_unit = 0;
+        panel->show_unit_info();
+        if (prepare) prepare();
+        while_edit_dialog([&] { w->action("mnuUnits")->trigger(); }, [&](FrmAddunits& d) {
+            d.txtUnitID()->setText(QStringLiteral("New"));
+            d.cmdPlaceExit()->click();
+        });
+        ASSERT_TRUE(s->place_exit);
+        ASSERT_EQ(s->cur_unit, s->unit_count);
+    }
+
+    template <class D>
+    bool with_modal(const std::function<void()>& trigger, const std::function<void(D&)>& act) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            opened = true;
+            act(*dialog);
+            if (dialog->isVisible()) dialog->QDialog::reject();
+        });
+        trigger();
+        return opened;
+    }
+    void click_map(QPoint p) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->view().picMap()->mapTo(w.get(), p));
+    }
+    void click_element_line() {
+        QListWidget* list = panel->lstUIforce();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    }
+    bool named_unit_counted(const char* name) const {
+        for (int i = 0; i < s->unit_count; ++i) {
+            if (s->units[static_cast<std::size_t>(i)].name == QString::fromLatin1(name)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
+    int orders_for = -1;
+    panel->open_orders = [&](int slot) { orders_for = slot; };
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::function<void()> check;
+        std::function<void()> prepare = {};
+    };
+    const std::vector<Case> cases = {
+        {"Edit > Copy unit", [&] { w->action("mnuCopyUnit")->trigger(); },
+         [&] {
+             ASSERT_EQ(s->unit_count, 3);
+             EXPECT_EQ(s->units[2].name, "A");
+         }},
+        {"Edit > Edit unit",
+         [&] {
+             while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
+                 EXPECT_EQ(d.txtUnitID()->text(), "A");
+                 d.txtUnitID()->setText("A edited");
+                 d.cmdUpdate()->click();
+             });
+         },
+         [&] { EXPECT_EQ(s->units[0].name, "A edited"); }},
+        {"Edit > Delete unit", [&] { w->action("mnuDeleteUnit")->trigger(); },
+         [&] { EXPECT_TRUE(w->unit_layer().is_deleted(0)); }},
+        {"Edit > Delete all units", [&] { w->action("mnuDelAllUnits")->trigger(); },
+         [&] { EXPECT_EQ(s->unit_count, 0); }},
+        {"Edit > Undelete units...", [&] { w->action("mnuUndelete")->trigger(); },
+         [&] {
+             ASSERT_TRUE(cmd->frmUndelete());
+             ASSERT_EQ(cmd->frmUndelete()->lstDeleted()->count(), 1);
+             cmd->frmUndelete()->lstDeleted()->item(0)->setCheckState(Qt::Checked);
+             cmd->frmUndelete()->cmdUndelete()->click();
+             EXPECT_FALSE(w->unit_layer().is_deleted(1));
+         },
+         [&] {
+             s->cur_unit = 1;
+             cmd->delete_unit();
+             s->cur_unit = 0;
+             panel->show_unit_info();
+         }},
+        {"Edit > Unhide units...", [&] { w->action("mnuUnhide")->trigger(); },
+         [&] {
+             ASSERT_TRUE(cmd->frmUndelete());
+             cmd->frmUndelete()->cmdCancel()->click();
+         }},
+        {"File > Export single unit...", [&] { w->action("mnuExportUnit")->trigger(); },
+         [&] {
+             EXPECT_TRUE(s->export_unit_mode);
+             s->export_unit_mode = false;
+         }},
+        {"Page Up", [&] { key(33); }, [&] { EXPECT_EQ(s->cur_unit, 1); }},
+        {"Page Down", [&] { key(34); }, [&] { EXPECT_EQ(s->cur_unit, 1); }},
+        {"panel: Edit unit",
+         [&] {
+             while_edit_dialog([&] { panel->button("cmdEditUnit")->click(); }, [&](FrmAddunits& d) {
+                 EXPECT_EQ(d.txtUnitID()->text(), "A");
+                 d.cmdCancel()->click();
+             });
+         },
+         [&] { EXPECT_EQ(s->units[0].name, "A"); }},
+        {"panel: Copy unit", [&] { panel->button("cmdCopyUnit")->click(); },
+         [&] {
+             ASSERT_EQ(s->unit_count, 3);
+             EXPECT_EQ(s->units[2].name, "A");
+         }},
+        {"panel: Delete unit", [&] { panel->button("cmdDeleteUnit")->click(); },
+         [&] { EXPECT_TRUE(w->unit_layer().is_deleted(0)); }},
+        {"panel: Hide unit", [&] { panel->button("cmdHideUnit")->click(); },
+         [&] { EXPECT_EQ(s->units[0].hidden, -1); }},
+        {"panel: Move to coord.",
+         [&] {
+             EXPECT_TRUE(with_modal<FrmEnterCoord>([&] { panel->button("cmdEnterCoord")->click(); },
+                                                   [&](FrmEnterCoord& d) {
+                                                       d.txtLongdata()->setText("3512");
+                                                       d.txtLatdata()->setText("7020");
+                                                       d.cmdOK()->click();
+                                                   }));
+         },
+         [&] {
+             const PixelPoint p = grid_to_pixel(*s, QStringLiteral("3512"), QStringLiteral("7020"));
+             EXPECT_EQ(icon(0).left(), round_half_even(p.x - 14.5));
+         }},
+        {"panel: Write orders", [&] { panel->button("cmdUnitOrders")->click(); },
+         [&] { EXPECT_EQ(orders_for, 0); }},
+        {"panel: Transfer element", [&] { panel->button("cmdTransfer")->click(); },
+         [&] { EXPECT_EQ(s->transfer_name, "Rifles"); },
+         [&] { click_element_line(); }},
+        {"panel: an element line", [&] { click_element_line(); },
+         [&] {
+             EXPECT_TRUE(panel->button("cmdTransfer")->isEnabled());
+             EXPECT_EQ(s->transfer_name, "Rifles");
+         }},
+        {"panel: double click on an element line",
+         [&] {
+             EXPECT_TRUE(with_modal<FrmForceEdit>(
+                 [&] {
+                     QListWidget* list = panel->lstUIforce();
+                     list->setCurrentRow(0);
+                     emit list->itemDoubleClicked(list->item(0));
+                 },
+                 [&](FrmForceEdit& e) {
+                     EXPECT_EQ(e.txtForce()->text(), "Rifles");
+                     e.txtStr()->setText("70");
+                     e.cmdSave()->click();
+                 }));
+         },
+         [&] { EXPECT_EQ(s->units[0].fe_strength[0], 70); }},
+        {"panel: orientation N", [&] { panel->optOrientation().button(0)->click(); },
+         [&] { EXPECT_EQ(s->units[0].orientation, 0); }},
+        {"panel: Draw  OP area", [&] { panel->button("cmdDrawArea")->click(); },
+         [&] {
+             EXPECT_EQ(s->units[0].aoo_count, 1);
+             EXPECT_EQ(s->units[0].aoo_points[1], (MapPoint{700, 500})) << "the map click was the area's";
+             script.answer(MsgAnswer::Yes);
+             panel->button("cmdDrawArea")->click();
+             EXPECT_FALSE(s->aoo_mode);
+         }},
+        {"panel: Clear OP area", [&] { panel->button("cmdClearArea")->click(); },
+         [&] { EXPECT_EQ(s->units[0].aoo_count, 1); },
+         [&] { s->units[0].aoo_count = 4; }},
+        {"panel: double click on the unit picture",
+         [&] { QTest::mouseDClick(panel->picUIunit(), Qt::LeftButton); },
+         [&] {
+             ASSERT_TRUE(panel->frmUnitPlayerInfo());
+             EXPECT_EQ(panel->frmUnitPlayerInfo()->txtPlayerName()->text(), "Player of A");
+             panel->frmUnitPlayerInfo()->cmdOK()->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        units_and_a_waiting_placement(c.prepare);
+        const int count = s->unit_count;
+        c.run();
+        EXPECT_FALSE(s->place_exit);
+        EXPECT_FALSE(s->place_cont);
+        EXPECT_LT(s->cur_unit, std::max(1, static_cast<int>(s->unit_count)));
+        const int after_command = s->unit_count;
+        EXPECT_LE(after_command, count + 1);
+        click_map(QPoint(700, 500));
+        EXPECT_EQ(s->unit_count, after_command) << "the click placed a unit";
+        EXPECT_FALSE(named_unit_counted("New"));
+        c.check();
+        if (cmd->blinking()) {
+            tick_unit_timer();
+            tick_unit_timer();
+        }
+        EXPECT_TRUE(script.messages().filter(QStringLiteral("Error")).isEmpty()) << script.messages().join('|').toStdString();
+        script.clear_records();
+    }
 }
 
 }  // namespace

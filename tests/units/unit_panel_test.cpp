@@ -4,6 +4,7 @@
 // waypoints are being drawn.
 
 #include "app/frm_map.h"
+#include "app/status_bar.h"
 #include "app/wire_unit_panel.h"
 #include "interaction/map_mouse.h"
 #include "interaction/unit_icon_mouse.h"
@@ -12,11 +13,14 @@
 #include "map/map_view.h"
 #include "model/state.h"
 #include "platform/canvas/image_control.h"
+#include "platform/canvas/label_control.h"
+#include "platform/canvas/map_picture.h"
 #include "platform/canvas/twips.h"
 #include "platform/core/conventions.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "support/main_window.h"
+#include "support/plain_text.h"
 #include "units/frm_force_edit.h"
 #include "units/frm_freetext.h"
 #include "units/frm_unit_player_info.h"
@@ -158,6 +162,59 @@ TEST_F(UnitPanel, ShowsEveryFieldOfTheSelectedUnitWithoutMarkingAChange) {
     EXPECT_EQ(panel->txtUIname()->text(), "Bravo");
     EXPECT_EQ(panel->optOrientation().selected(), 8);
     EXPECT_TRUE(s->units_saved);
+}
+
+// A unit's texts are the user's: markup in them shows as typed on the panel, in the status bar
+// while the pointer is over the unit, and on its name tag.
+TEST_F(UnitPanel, TextsWithMarkupShowTheirTags) {
+    const QString name = QStringLiteral("<b>1 Coy</b>");
+    Unit& u = unit(0);
+    u.name = name;
+    u.type_text = QStringLiteral("<i>Mech.</i> infantry");
+    u.experience = QStringLiteral("<u>Mixed</u>");
+    select(0);
+    EXPECT_EQ(panel->txtUIname()->text(), name);
+    for (QLabel* label : {panel->lblUItype(), panel->lblUIexptext()}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(testing_units::shows_as_plain_text(*label, label->text()));
+    }
+    EXPECT_EQ(panel->lblUIexptext()->text(), u.experience);
+
+    // Over the icon: panel 2 names the unit.
+    MapPicture* map = w->view().picMap();
+    const QPoint over_icon = icon(0).pixel_rect().center();
+    QTest::mouseMove(w->windowHandle(), map->mapTo(w.get(), over_icon));
+    auto* panel2 = w->sbarMap().findChild<QLabel*>(QStringLiteral("sbarMapPanel2"));
+    ASSERT_NE(panel2, nullptr);
+    EXPECT_TRUE(testing_units::shows_as_plain_text(*panel2, name + QStringLiteral(" - ") + u.type_text));
+
+    // The name tag is drawn as plain text too: the tags widen it as any other characters would.
+    LabelControl& tag = w->unit_layer().tag(0);
+    tag.set_caption(QStringLiteral("1 Coy"));
+    const double bare = tag.width();
+    tag.set_caption(name);
+    EXPECT_GT(tag.width(), 1.5 * bare);
+}
+
+TEST_F(UnitPanel, TheElementEditorChecksTheStrengthAsItWillBeStored) {
+    Unit& u = unit(0);
+    u.force_count = 1;
+    u.fe_name[0] = QStringLiteral("Rifles");
+    u.fe_qty[0] = 3;
+    u.fe_strength[0] = 90;
+    select(0);
+    script.set_auto_ok(true);
+    panel->lstUIforce()->setCurrentRow(0);
+    with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); }, [&](FrmForceEdit& e) {
+        e.txtStr()->setText("0.4");
+        e.cmdSave()->click();
+        EXPECT_TRUE(e.isVisible()) << "0.4 rounds to 0";
+        e.txtStr()->setText("0.6");
+        e.cmdSave()->click();
+    });
+    EXPECT_EQ(script.messages(), QStringList({"Please enter a number between 1 and 100 in the strength field!"}));
+    EXPECT_EQ(u.fe_strength[0], 1);
+    EXPECT_EQ(panel->lstUIforce()->item(0)->text(), "Rifles - Q: 3 - S: 1 %");
 }
 
 TEST_F(UnitPanel, ThePositionIsTheIconsAfterAZoomStep) {
