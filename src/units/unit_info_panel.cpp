@@ -47,8 +47,10 @@ QPushButton* UnitInfoPanel::button(const char* name) const {
 }
 
 void UnitInfoPanel::show_unit_info() {
-    const int slot = s_.cur_unit;
-    if (slot < 0 || slot > kMaxUnits) return;
+    // While a new unit waits for its placing click cur_unit names its slot, which has nothing on
+    // the map yet: the panel goes on showing its own unit (a zoom step refreshes it meanwhile).
+    const int slot = placement_pending(s_) ? shown_unit_ : s_.cur_unit;
+    if (slot < 0 || slot > kMaxUnits || !units_.imgUnit().exists(slot)) return;
     const Unit& u = s_.units[static_cast<std::size_t>(slot)];
     const ImageControl& icon = units_.icon(slot);
     shown_unit_ = slot;

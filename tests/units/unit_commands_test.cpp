@@ -757,5 +757,22 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
     }
 }
 
+// A zoom step is no unit command: the placement goes on waiting, and the panel, refreshed by the
+// step, still shows its own unit rather than the unplaced slot.
+TEST_F(PendingPlacement, AZoomStepRefreshesThePanelsOwnUnitAndThePlacementStillWaits) {
+    units_and_a_waiting_placement({});
+    w->action("mnuZoomIn")->trigger();
+    ASSERT_EQ(s->zoom_level, 3);
+    EXPECT_TRUE(s->place_exit);
+    EXPECT_EQ(panel->txtUIname()->text(), "A");
+    const ImageControl& a = icon(0);
+    const GridText grid = pixel_to_grid(*s, to_int16(round_half_even(a.left() + a.width() / 2)),
+                                        to_int16(round_half_even(a.top() + a.height() / 2)));
+    EXPECT_EQ(panel->lblUIeastcoord()->text(), grid.east);
+    click_map(QPoint(700, 500));
+    ASSERT_EQ(s->unit_count, 3);
+    EXPECT_EQ(s->units[2].name, "New");
+}
+
 }  // namespace
 }  // namespace vimra
