@@ -182,6 +182,8 @@ struct State {
     bool named_mode = false;
     QString named_base;
     bool load_any_mode = false;
+
+    friend bool operator==(const State&, const State&) = default;
 };
 
 // Unit icons come from the small pictures.

@@ -11,7 +11,7 @@
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/scripted_ui_services.h"
-#include "support/unit_pictures_folder.h"
+#include "support/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,12 +25,6 @@
 namespace vimra {
 namespace {
 
-QImage plain_map(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(230, 225, 200));
-    return image;
-}
-
 // A main window over the sample sheet's sizes, its view laid out 715 x 592 as at design.
 struct MainWindow : ::testing::Test {
     std::unique_ptr<State> s = std::make_unique<State>();
@@ -40,15 +34,8 @@ struct MainWindow : ::testing::Test {
     testing_units::ProgramFolder folder;
 
     void SetUp() override {
-        s->pic_map025 = plain_map(1325, 1015);
-        s->pic_map050 = plain_map(2650, 2030);
-        s->pic_map100 = plain_map(5300, 4060);
-        s->pic_overview = plain_map(246, 188);
         s->default_datetime_text = QStringLiteral("Jan 01 2000 00:00");
-        folder.write_complete();
-        s->app_path = folder.root();
-        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
-        ASSERT_TRUE(w->init_map());
+        w = testing_units::make_main_window(*s, folder);
         EXPECT_TRUE(script.messages().isEmpty());
         w->show();
         lay_out(715 + 299, 592 + 102);

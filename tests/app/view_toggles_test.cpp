@@ -17,7 +17,8 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/manual_timer.h"
 #include "platform/ui/scripted_ui_services.h"
-#include "support/unit_pictures_folder.h"
+#include "support/dialog_unit.h"
+#include "support/main_window.h"
 #include "units/unit_layer.h"
 
 #include <QAbstractButton>
@@ -33,7 +34,7 @@
 namespace vimra {
 namespace {
 
-constexpr QRgb kLand = qRgb(230, 225, 200);
+using testing_units::kLand;
 
 struct ViewToggles : ::testing::Test {
     std::unique_ptr<State> s = std::make_unique<State>();
@@ -44,17 +45,8 @@ struct ViewToggles : ::testing::Test {
 
     void SetUp() override {
         ManualTimer::set_real_timers(false);
-        s->pic_map025 = testing_units::solid(QSize(1325, 1015), kLand);
-        s->pic_map050 = testing_units::solid(QSize(2650, 2030), kLand);
-        s->pic_map100 = testing_units::solid(QSize(5300, 4060), kLand);
-        s->pic_overview = testing_units::solid(QSize(246, 188), kLand);
-        folder.write_complete();
-        s->app_path = folder.root();
-        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));
-        ASSERT_TRUE(w->init_map());
-        w->resize(1200, 800);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w = testing_units::make_main_window(*s, folder);
+        testing_units::show_main_window(*w);
     }
     void TearDown() override {
         w.reset();
@@ -67,14 +59,7 @@ struct ViewToggles : ::testing::Test {
 
     // A unit written by the add/edit dialog and put on the map at (x, y).
     void place_unit(int x, int y) {
-        Unit& u = s->units[static_cast<std::size_t>(s->unit_count)];
-        reset_unit(u);
-        u.side = QStringLiteral("bluefor");
-        u.name = QStringLiteral("Unit %1").arg(s->unit_count);
-        u.type_picture = 20;
-        u.echelon = 7;
-        u.color = 0x3366FF;
-        s->cur_unit = s->unit_count;
+        testing_units::dialog_writes(*s, QStringLiteral("Unit %1").arg(s->unit_count));
         w->unit_layer().place_unit_on_map(x, y);
     }
     template <class T>
@@ -116,7 +101,9 @@ TEST_F(ViewToggles, EveryCommandInvertsItsMarkOnceAndItsFlagAndShadesItsButton) 
         const bool start_mark = item->isChecked();
         const bool start_flag = t.flag ? s.get()->*t.flag : start_mark;
         EXPECT_EQ(start_mark, start_flag);  // they agree at start
-        if (t.button) EXPECT_FALSE(is_shaded(w->button(t.button)));
+        if (t.button) {
+            EXPECT_FALSE(is_shaded(w->button(t.button)));
+        }
 
         // Twice through the menu, then twice through the button where there is one.
         std::vector<std::function<void()>> commands{[&] { item->trigger(); }, [&] { item->trigger(); }};
@@ -129,8 +116,12 @@ TEST_F(ViewToggles, EveryCommandInvertsItsMarkOnceAndItsFlagAndShadesItsButton) 
             run();
             expected = !expected;
             EXPECT_EQ(item->isChecked(), expected);
-            if (t.flag) EXPECT_EQ(s.get()->*t.flag, expected);
-            if (t.button) EXPECT_EQ(is_shaded(w->button(t.button)), expected);
+            if (t.flag) {
+                EXPECT_EQ(s.get()->*t.flag, expected);
+            }
+            if (t.button) {
+                EXPECT_EQ(is_shaded(w->button(t.button)), expected);
+            }
         }
     }
 }

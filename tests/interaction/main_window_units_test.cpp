@@ -12,6 +12,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "units/frm_addunits.h"
+#include "support/dialog_unit.h"
 #include "support/main_window.h"
 #include "units/unit_layer.h"
 
@@ -51,14 +52,7 @@ struct MainWindowUnits : ::testing::Test {
 
     // The dialog has written a unit into the next slot and armed "Place unit and exit".
     void arm_placement(const QString& name) {
-        Unit& u = s->units[s->unit_count];
-        reset_unit(u);
-        u.side = QStringLiteral("bluefor");
-        u.name = name;
-        u.type_picture = 20;
-        u.echelon = 7;
-        u.color = 0x3366FF;
-        s->cur_unit = s->unit_count;
+        testing_units::dialog_writes(*s, name);
         s->place_exit = true;
     }
     ImageControl& icon(int i) const { return w->unit_layer().icon(i); }

@@ -18,6 +18,7 @@
 #include "platform/canvas/twips.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
 #include "support/unit_pictures_folder.h"
 #include "units/unit_graphics.h"
 #include "units/unit_graphics_loader.h"
@@ -110,18 +111,7 @@ struct MouseFixture : ::testing::Test {
     }
 
     // What the add/edit dialog leaves in slot unit_count before a placing click.
-    Unit& dialog_writes(const QString& name) {
-        Unit& u = s->units[s->unit_count];
-        reset_unit(u);
-        u.side = QStringLiteral("bluefor");
-        u.name = name;
-        u.type_text = QStringLiteral("Infantry");
-        u.type_picture = 20;
-        u.echelon = 7;
-        u.color = 0x3366FF;
-        s->cur_unit = s->unit_count;
-        return u;
-    }
+    Unit& dialog_writes(const QString& name) { return testing_units::dialog_writes(*s, name); }
     // A unit on the map, centred on (x, y): icon 29 x 31 with its top-left at (x - 14.5, y - 15.5).
     int add_unit(int x, int y, const QString& name) {
         dialog_writes(name);

@@ -17,6 +17,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/ui/manual_timer.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
 #include "support/main_window.h"
 #include "units/frm_addunits.h"
 #include "units/frm_undelete.h"
@@ -70,15 +71,7 @@ struct UnitCommandsTest : ::testing::Test {
 
     // A Blue Force unit placed centred on (x, y), as the placing click does.
     int place(int x, int y, const QString& name) {
-        Unit& u = s->units[s->unit_count];
-        reset_unit(u);
-        u.side = QStringLiteral("bluefor");
-        u.name = name;
-        u.type_text = QStringLiteral("Infantry");
-        u.type_picture = 20;
-        u.echelon = 7;
-        u.color = 0x3366FF;
-        s->cur_unit = s->unit_count;
+        testing_units::dialog_writes(*s, name);
         w->unit_layer().place_unit_on_map(x, y);
         s->units_saved = true;
         return s->unit_count - 1;

@@ -12,6 +12,7 @@
 #include "platform/core/colour.h"
 #include "platform/core/conventions.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
 #include "support/unit_pictures_folder.h"
 #include "units/unit_graphics.h"
 #include "units/unit_graphics_loader.h"
@@ -66,15 +67,8 @@ struct UnitLayerTest : ::testing::Test {
 
     // What the add/edit dialog leaves behind: the record in slot unit_count.
     Unit& dialog_writes(const QString& side = QStringLiteral("bluefor"), const QString& name = QStringLiteral("1st Bn")) {
-        Unit& u = s->units[s->unit_count];
-        reset_unit(u);
-        u.side = side;
-        u.name = name;
-        u.type_text = QStringLiteral("Infantry");
-        u.type_picture = side == QStringLiteral("bluefor") ? 20 : 110;
-        u.echelon = 7;
+        Unit& u = testing_units::dialog_writes(*s, name, side);
         u.color = rgb(200, 40, 40);
-        s->cur_unit = s->unit_count;
         return u;
     }
     int place(int x, int y, const QString& side = QStringLiteral("bluefor")) {

@@ -19,6 +19,7 @@
 #include "platform/core/conventions.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
 #include "support/main_window.h"
 #include "support/plain_text.h"
 #include "units/frm_force_edit.h"
@@ -64,14 +65,7 @@ struct UnitPanel : ::testing::Test {
     }
 
     void place(const QString& name, int x, int y) {
-        Unit& u = s->units[s->unit_count];
-        reset_unit(u);
-        u.side = QStringLiteral("bluefor");
-        u.name = name;
-        u.type_picture = 20;
-        u.echelon = 7;
-        u.color = 0x3366FF;
-        s->cur_unit = s->unit_count;
+        testing_units::dialog_writes(*s, name);
         w->unit_layer().place_unit_on_map(x, y);
     }
 
