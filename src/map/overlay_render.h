@@ -1,12 +1,7 @@
 #pragma once
-// Rendering a recorded scene into an image of part of the map.
-//
-// Copy-pen drawing with no fill or a solid one goes straight to the image. Everything else is
-// combined pixel by pixel here: what the operation covers is drawn into a scratch mask, and each
-// covered pixel of the image is combined with the colour by the raster mode (mask pen is a
-// bitwise AND with what lies beneath); a hatch changes only the pixels on its lines and leaves
-// its gaps as they are, in the map's phase wherever the area starts. Qt's own raster operations
-// and pattern fills give the same pixels but are many times slower.
+// Rendering a recorded scene into an image of part of the map, by the drawing rules that every
+// picture surface follows (FigureRenderer): a scene rendered in tiles shows what the surface
+// would have drawn, with the hatches of areas that cross tiles joined up.
 
 #include <QImage>
 #include <QRect>

@@ -7,16 +7,11 @@
 
 #include <QFontMetricsF>
 #include <cmath>
-#include <numbers>
 
 namespace vimra {
 namespace {
 
 constexpr std::uint32_t kPenBits = kAttrWidth | kAttrStyle | kAttrMode | kAttrFore;
-
-int sixteenths_of_degree(double radians) {
-    return static_cast<int>(std::nearbyint(radians * 180.0 / std::numbers::pi * 16.0));
-}
 
 QPolygon safe_polygon(const MapPoint* points, int count) {
     QPolygon poly(count);
@@ -125,20 +120,11 @@ double SceneRecorder::current_y() {
 
 int SceneRecorder::current_style(bool filled) {
     uses(kPenBits);
-    SceneStyle style;
-    // Broken line styles apply to one-pixel pens only, as on the picture surfaces.
-    Qt::PenStyle pen_style = pen_style_for_draw_style(a_.draw_style);
-    if (a_.draw_width > 1 && pen_style != Qt::NoPen) pen_style = Qt::SolidLine;
-    style.pen = QPen(resolve_colour(a_.fore_colour), a_.draw_width, pen_style, Qt::RoundCap, Qt::RoundJoin);
-    style.draw_mode = a_.draw_mode;
     if (filled) {
         uses(kAttrFillStyle);
-        const Qt::BrushStyle brush = brush_style_for_fill_style(a_.fill_style);
-        if (brush != Qt::NoBrush) {
-            uses(kAttrFillColour);
-            style.brush = QBrush(resolve_colour(a_.fill_colour), brush);
-        }
+        if (brush_style_for_fill_style(a_.fill_style) != Qt::NoBrush) uses(kAttrFillColour);
     }
+    const SceneStyle style = figure_style(a_, a_.fore_colour, filled);
     if (!last_style_ || !(*last_style_ == style)) {
         scene_.styles.push_back(style);
         last_style_ = style;
@@ -189,7 +175,7 @@ void SceneRecorder::circle(double x, double y, double radius) {
     x = safe_coordinate(x);
     y = safe_coordinate(y);
     radius = safe_coordinate(radius);
-    op.rect = QRectF(x - radius, y - radius, 2 * radius, 2 * radius);
+    op.rect = ellipse_bounds(x, y, radius);
     op.bounds = op.rect.toAlignedRect();
     add(std::move(op), a_.draw_width / 2.0);
     set_current(x, y);
@@ -202,12 +188,10 @@ void SceneRecorder::arc(double x, double y, double radius, double start, double 
     x = safe_coordinate(x);
     y = safe_coordinate(y);
     radius = safe_coordinate(radius);
-    op.rect = QRectF(x - radius, y - radius, 2 * radius, 2 * radius);
-    // As the surfaces draw arcs: the span runs counter-clockwise; equal ends make a full circle.
-    double span = std::fabs(end) - std::fabs(start);
-    if (span <= 0) span += 2 * std::numbers::pi;
-    op.start16 = sixteenths_of_degree(std::fabs(start));
-    op.span16 = sixteenths_of_degree(span);
+    op.rect = ellipse_bounds(x, y, radius);
+    const ArcAngles angles = arc_angles(start, end);
+    op.start16 = angles.start16;
+    op.span16 = angles.span16;
     op.bounds = op.rect.toAlignedRect();
     add(std::move(op), a_.draw_width / 2.0);
     set_current(x, y);
@@ -233,9 +217,7 @@ void SceneRecorder::print(const QString& text) {
         // Equal texts share their layout and width: path labels repeat dates and times often.
         auto laid_out = laid_out_.find(text);
         if (laid_out == laid_out_.end()) {
-            QStaticText st(text);
-            st.setTextFormat(Qt::PlainText);
-            laid_out = laid_out_.emplace(text, LaidOut{st, QFontMetricsF(font).horizontalAdvance(text)}).first;
+            laid_out = laid_out_.emplace(text, LaidOut{static_text(text), QFontMetricsF(font).horizontalAdvance(text)}).first;
         }
         SceneText t;
         t.text = laid_out->second.text;

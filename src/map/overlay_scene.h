@@ -8,14 +8,12 @@
 // those make the recorded scene depend on what the surface held when the paint began.
 
 #include "map/overlay_canvas.h"
+#include "platform/canvas/draw_rules.h"
 #include "platform/canvas/drawing_surface.h"
 
-#include <QFont>
 #include <QLineF>
-#include <QPainter>
 #include <QPolygon>
 #include <QRect>
-#include <QStaticText>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -23,21 +21,10 @@
 
 namespace vimra {
 
-struct SceneStyle {
-    QPen pen;
-    QBrush brush;
-    int draw_mode = 13;  // the surface's raster mode
-    friend bool operator==(const SceneStyle&, const SceneStyle&) = default;
-};
-
-struct SceneText {
-    QStaticText text;  // laid out once, shared by equal texts
-    QFont font;
-    QColor colour;
-    QPointF at;  // top-left corner
-    std::optional<QRectF> back;  // the box filled behind an opaque text
-    QColor back_colour;
-};
+// Pen, fill and raster mode of recorded operations, and their texts, as the picture surfaces
+// draw them (draw_rules.h).
+using SceneStyle = FigureStyle;
+using SceneText = TextStep;
 
 struct SceneOp {
     enum class Kind : std::uint8_t { Line, Polygon, Polyline, Circle, Arc, Text };

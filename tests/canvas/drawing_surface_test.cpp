@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPixmap>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -118,6 +119,95 @@ TEST(DrawMode, MaskedHatchTintsItsLinesAndLeavesItsGaps) {
         }
     }
     EXPECT_GT(lines, 20);
+}
+
+// Whether (x, y) of a picture lies on a line of the hatch drawn from the picture's own corner.
+bool on_hatch(Qt::BrushStyle style, int x, int y) {
+    QImage cell(8, 8, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    QPainter(&cell).fillRect(cell.rect(), QBrush(Qt::black, style));
+    return at(cell, x & 7, y & 7) == kBlack;
+}
+
+// A hatch is anchored at the picture's corner, so that the pieces of an area painted in separate
+// rectangles (repaints of an exposed part, the map's tiles) join up: the same on an image, on a
+// picture that Qt draws itself (a pixmap, as a widget) and for a shape control over the map.
+TEST(DrawMode, HatchesLieOnThePicturesGridWhateverPartIsPainted) {
+    const QRgb back = rgb_of(200, 100, 50);
+    const QRgb blue = rgb_of(0, 0, 255);
+    const MapPoint area[] = {{13, 7}, {37, 7}, {37, 33}, {13, 33}};
+    struct Target {
+        const char* name;
+        std::function<QImage(const std::function<void(QPainter&)>&)> paint;
+    };
+    const Target targets[] = {
+        {"image", [](const std::function<void(QPainter&)>& draw) {
+             QImage img(40, 40, QImage::Format_RGB32);
+             QPainter p(&img);
+             draw(p);
+             return img;
+         }},
+        {"pixmap", [](const std::function<void(QPainter&)>& draw) {
+             QPixmap pixmap(40, 40);
+             {
+                 QPainter p(&pixmap);
+                 draw(p);
+             }
+             return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+         }},
+    };
+    for (const Target& target : targets) {
+        for (const QRect part : {QRect(0, 0, 40, 40), QRect(17, 11, 15, 13), QRect(5, 3, 30, 9)}) {
+            for (const int mode : {draw_mode::kCopyPen, draw_mode::kMaskPen}) {
+                SCOPED_TRACE(testing::Message() << target.name << ", part at " << part.x() << ", " << part.y()
+                                                << ", mode " << mode);
+                DrawingSurface s;
+                s.set_size({40, 40});
+                s.set_background(rgb(200, 100, 50), QImage());
+                const QImage img = target.paint([&](QPainter& p) {
+                    p.setClipRect(part);
+                    s.begin_paint(p, QRegion(part));
+                    s.set_draw_mode(mode);
+                    s.set_draw_style(5);  // no outline
+                    s.set_fill_style(fill_style::kUpwardDiagonal);
+                    s.set_fill_colour(rgb(0, 0, 255));
+                    s.polygon(area, 4);
+                    s.end_paint();
+                });
+                const QRgb line = mode == draw_mode::kMaskPen ? (blue & back) : blue;
+                const QRect inside = QRect(14, 8, 22, 24) & part;
+                for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                    for (int x = inside.left(); x <= inside.right(); ++x) {
+                        ASSERT_EQ(at(img, x, y), on_hatch(Qt::BDiagPattern, x, y) ? line : back) << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+
+    MapPicture map;
+    map.resize(40, 40);
+    map.set_back_colour(rgb(200, 100, 50));
+    auto& shape = map.add_array<ShapeControl>(QStringLiteral("shpObject"))(0);
+    shape.move(13, 7, 24, 26);
+    shape.set_draw_mode(draw_mode::kMaskPen);
+    shape.set_fill_style(fill_style::kDiagonalCross);
+    shape.set_fill_colour(rgb(0, 0, 255));
+    shape.set_border_style(0);
+    for (const QRect part : {QRect(0, 0, 40, 40), QRect(17, 11, 15, 13)}) {
+        QImage img(40, 40, QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            map.paint_to(p, QRegion(part));
+        }
+        const QRect inside = QRect(14, 8, 22, 24) & part;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                ASSERT_EQ(at(img, x, y), on_hatch(Qt::DiagCrossPattern, x, y) ? (blue & back) : back)
+                    << "shape, part at " << part.x() << ": " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(Attributes, PersistFromOnePaintToTheNext) {

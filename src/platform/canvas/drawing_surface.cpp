@@ -1,5 +1,6 @@
 #include "platform/canvas/drawing_surface.h"
 
+#include "platform/canvas/figure_renderer.h"
 #include "platform/core/colour.h"
 
 #include <QFontMetricsF>
@@ -11,21 +12,30 @@ namespace vimra {
 
 namespace {
 
-QPen make_pen(const DrawAttributes& a, std::int32_t colour) {
-    // Broken styles apply to one-pixel pens only; wider pens always draw solid.
-    Qt::PenStyle style = pen_style_for_draw_style(a.draw_style);
-    if (a.draw_width > 1 && style != Qt::NoPen) style = Qt::SolidLine;
-    return QPen(resolve_colour(colour), a.draw_width, style, Qt::RoundCap, Qt::RoundJoin);
+// One figure of a step, drawn by the shared rules.
+void draw(QPainter& p, const Figure& figure, const FigureStyle& style, double pen_width) {
+    FigureRenderer(p).draw(figure, style, FigureRenderer::reach_of(figure.extent(), pen_width));
 }
 
-QBrush make_brush(const DrawAttributes& a) {
-    const Qt::BrushStyle style = brush_style_for_fill_style(a.fill_style);
-    if (style == Qt::NoBrush) return Qt::NoBrush;
-    return QBrush(resolve_colour(a.fill_colour), style);
+Figure line_figure(QPointF from, QPointF to) {
+    Figure f;
+    f.kind = Figure::Kind::Line;
+    f.line = QLineF(from, to);
+    return f;
 }
 
-void set_mode(QPainter& p, const DrawAttributes& a) {
-    p.setCompositionMode(composition_for_draw_mode(a.draw_mode));
+Figure box_figure(const QRectF& r) {
+    Figure f;
+    f.kind = Figure::Kind::Rect;
+    f.rect = r;
+    return f;
+}
+
+Figure points_figure(Figure::Kind kind, const QPolygon& points) {
+    Figure f;
+    f.kind = kind;
+    f.points = points;
+    return f;
 }
 
 // The rectangles of the paint that a drawing of the given bounds touches.
@@ -50,31 +60,6 @@ QImage opaque_on_white(const QImage& picture) {
     return flat;
 }
 
-// Sets the brush for a fill of area; a hatch under a raster operation is filled here and the
-// brush cleared, so that the caller's drawing call only strokes.
-void set_fill(QPainter& p, const QBrush& brush, const QPainterPath& area) {
-    if (needs_masked_hatch(p, brush)) {
-        masked_hatch_fill(p, area, brush);
-        p.setBrush(Qt::NoBrush);
-    } else {
-        p.setBrush(brush);
-    }
-}
-
-QPainterPath path_of(const QRectF& r, bool ellipse) {
-    QPainterPath path;
-    if (ellipse) {
-        path.addEllipse(r);
-    } else {
-        path.addRect(r);
-    }
-    return path;
-}
-
-int sixteenths_of_degree(double radians) {
-    return static_cast<int>(std::nearbyint(radians * 180.0 / std::numbers::pi * 16.0));
-}
-
 }  // namespace
 
 QImage prepare_picture(const QImage& picture) {
@@ -91,9 +76,8 @@ DrawingSurface::DrawingSurface() : back_colour_(syscolour::kButtonFace) {}
 void DrawingSurface::line(double x1, double y1, double x2, double y2,
                           std::optional<std::int32_t> colour) {
     run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        set_mode(p, a);
-        p.setPen(make_pen(a, colour.value_or(a.fore_colour)));
-        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        draw(p, line_figure({x1, y1}, {x2, y2}), figure_style(a, colour.value_or(a.fore_colour), false),
+             a.draw_width);
     });
     attr_.current_x = x2;
     attr_.current_y = y2;
@@ -102,21 +86,18 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2,
 void DrawingSurface::box(double x1, double y1, double x2, double y2, bool filled_with_pen,
                          std::optional<std::int32_t> colour) {
     run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        set_mode(p, a);
         const std::int32_t c = colour.value_or(a.fore_colour);
         const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-        if (filled_with_pen) {
-            // Both corners belong to the box.
-            const QRect cells(QPoint(static_cast<int>(std::nearbyint(r.left())),
-                                     static_cast<int>(std::nearbyint(r.top()))),
-                              QPoint(static_cast<int>(std::nearbyint(r.right())),
-                                     static_cast<int>(std::nearbyint(r.bottom()))));
-            p.fillRect(cells, resolve_colour(c));
-        } else {
-            p.setPen(make_pen(a, c));
-            set_fill(p, make_brush(a), path_of(r, false));
-            p.drawRect(r);
+        if (!filled_with_pen) {
+            draw(p, box_figure(r), figure_style(a, c, true), a.draw_width);
+            return;
         }
+        // Both corners belong to the box.
+        const QRect cells(QPoint(static_cast<int>(std::nearbyint(r.left())), static_cast<int>(std::nearbyint(r.top()))),
+                          QPoint(static_cast<int>(std::nearbyint(r.right())),
+                                 static_cast<int>(std::nearbyint(r.bottom()))));
+        const FigureStyle style{Qt::NoPen, QBrush(resolve_colour(c)), a.draw_mode};
+        draw(p, box_figure(QRectF(cells)), style, 0);
     });
     attr_.current_x = x2;
     attr_.current_y = y2;
@@ -125,38 +106,32 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, bool filled
 void DrawingSurface::circle(double x, double y, double radius, std::optional<std::int32_t> colour,
                             std::optional<double> start, std::optional<double> end, double aspect) {
     run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        set_mode(p, a);
-        p.setPen(make_pen(a, colour.value_or(a.fore_colour)));
-        // The radius is the longer half-axis.
-        const double rx = aspect < 1.0 ? radius : radius / aspect;
-        const double ry = aspect < 1.0 ? radius * aspect : radius;
-        const QRectF r(x - rx, y - ry, 2 * rx, 2 * ry);
+        const std::int32_t c = colour.value_or(a.fore_colour);
+        Figure f;
+        f.rect = ellipse_bounds(x, y, radius, aspect);
         if (!start && !end) {
-            set_fill(p, make_brush(a), path_of(r, true));
-            p.drawEllipse(r);
+            f.kind = Figure::Kind::Ellipse;
+            draw(p, f, figure_style(a, c, true), a.draw_width);
             return;
         }
         const double s = start.value_or(0.0);
         const double e = end.value_or(2 * std::numbers::pi);
-        double span = std::fabs(e) - std::fabs(s);
-        if (span <= 0) span += 2 * std::numbers::pi;  // equal ends: the whole ellipse
-        const int a16 = sixteenths_of_degree(std::fabs(s));
-        const int span16 = sixteenths_of_degree(span);
+        f.angles = arc_angles(s, e);
         if (s < 0 && e < 0) {
-            QPainterPath pie(r.center());
-            pie.arcTo(r, a16 / 16.0, span16 / 16.0);
-            pie.closeSubpath();
-            set_fill(p, make_brush(a), pie);
-            p.drawPie(r, a16, span16);
+            f.kind = Figure::Kind::Pie;
+            draw(p, f, figure_style(a, c, true), a.draw_width);
             return;
         }
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(r, a16, span16);
+        f.kind = Figure::Kind::Arc;
+        const FigureStyle style = figure_style(a, c, false);
+        draw(p, f, style, a.draw_width);
         const QPointF centre(x, y);
+        const double rx = f.rect.width() / 2;
+        const double ry = f.rect.height() / 2;
         for (const double angle : {s, e}) {
-            if (angle < 0) {
-                p.drawLine(centre, QPointF(x + rx * std::cos(-angle), y - ry * std::sin(-angle)));
-            }
+            if (angle >= 0) continue;
+            draw(p, line_figure(centre, QPointF(x + rx * std::cos(-angle), y - ry * std::sin(-angle))), style,
+                 a.draw_width);
         }
     });
     attr_.current_x = x;
@@ -168,13 +143,7 @@ void DrawingSurface::polygon(const MapPoint* points, int count) {
     QPolygon poly(count);
     for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
     run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        set_mode(p, a);
-        p.setPen(make_pen(a, a.fore_colour));
-        QPainterPath area;
-        area.addPolygon(QPolygonF(poly));
-        area.closeSubpath();
-        set_fill(p, make_brush(a), area);
-        p.drawPolygon(poly, Qt::OddEvenFill);
+        draw(p, points_figure(Figure::Kind::Polygon, poly), figure_style(a, a.fore_colour, true), a.draw_width);
     });
 }
 
@@ -183,10 +152,7 @@ void DrawingSurface::polyline(const MapPoint* points, int count) {
     QPolygon poly(count);
     for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
     run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        set_mode(p, a);
-        p.setPen(make_pen(a, a.fore_colour));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(poly);
+        draw(p, points_figure(Figure::Kind::Polyline, poly), figure_style(a, a.fore_colour, false), a.draw_width);
     });
 }
 
@@ -194,17 +160,19 @@ void DrawingSurface::print(const QString& text, bool new_line) {
     const double x = attr_.current_x;
     const double y = attr_.current_y;
     const std::int32_t back = back_colour_;
+    const QStaticText laid_out = static_text(text);
     run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        // Text ignores the draw mode.
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        const QFont font = make_font(a.font);
-        const QFontMetricsF fm(font);
+        TextStep t;
+        t.text = laid_out;
+        t.font = make_font(a.font);
+        t.colour = resolve_colour(a.fore_colour);
+        t.at = QPointF(x, y);
         if (!a.font_transparent) {
-            p.fillRect(QRectF(x, y, fm.horizontalAdvance(text), fm.height()), resolve_colour(back));
+            const QFontMetricsF fm(t.font);
+            t.back = QRectF(x, y, fm.horizontalAdvance(text), fm.height());
+            t.back_colour = resolve_colour(back);
         }
-        p.setFont(font);
-        p.setPen(resolve_colour(a.fore_colour));
-        p.drawText(QPointF(x, y + fm.ascent()), text);
+        FigureRenderer(p).draw(t);
     });
     if (new_line) {
         attr_.current_x = 0;

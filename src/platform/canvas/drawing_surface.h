@@ -14,9 +14,7 @@
 // Clearing (cls) puts the background back: the back colour with the background picture at 0, 0.
 
 #include "model/map_point.h"
-#include "platform/canvas/draw_modes.h"
-#include "platform/canvas/point_font.h"
-#include "platform/canvas/system_colour.h"
+#include "platform/canvas/draw_rules.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,19 +26,6 @@
 #include <vector>
 
 namespace vimra {
-
-struct DrawAttributes {
-    int draw_width = 1;
-    int draw_style = 0;
-    int draw_mode = draw_mode::kCopyPen;
-    std::int32_t fore_colour = kSysButtonText;
-    int fill_style = fill_style::kTransparent;
-    std::int32_t fill_colour = 0;
-    FontSpec font;
-    bool font_transparent = true;
-    double current_x = 0;
-    double current_y = 0;
-};
 
 // A picture converted once to the format the screen blits fastest (RGB32 when opaque,
 // premultiplied ARGB otherwise), so that repeated paints do not convert it again.
