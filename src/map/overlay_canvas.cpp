@@ -36,7 +36,12 @@ void SurfaceCanvas::set_current(double x, double y) {
 
 double SurfaceCanvas::current_y() { return surface_.attributes().current_y; }
 
-void SurfaceCanvas::line(double x1, double y1, double x2, double y2) { surface_.line(x1, y1, x2, y2); }
+// Coordinates are bounded as the recorded scene bounds them; the text position is not.
+void SurfaceCanvas::line(double x1, double y1, double x2, double y2) {
+    surface_.line(safe_coordinate(x1), safe_coordinate(y1), safe_coordinate(x2), safe_coordinate(y2));
+    set_current(x2, y2);
+}
+
 void SurfaceCanvas::polygon(const MapPoint* points, int count) {
     if (count < 2 || !points) return;
     surface_.polygon(safe_points(points, count).data(), count);
@@ -46,10 +51,12 @@ void SurfaceCanvas::polyline(const MapPoint* points, int count) {
     if (count < 2 || !points) return;
     surface_.polyline(safe_points(points, count).data(), count);
 }
-void SurfaceCanvas::circle(double x, double y, double radius) { surface_.circle(x, y, radius); }
+void SurfaceCanvas::circle(double x, double y, double radius) {
+    surface_.circle(safe_coordinate(x), safe_coordinate(y), safe_coordinate(radius));
+}
 
 void SurfaceCanvas::arc(double x, double y, double radius, double start, double end) {
-    surface_.circle(x, y, radius, {}, start, end);
+    surface_.circle(safe_coordinate(x), safe_coordinate(y), safe_coordinate(radius), {}, start, end);
 }
 
 void SurfaceCanvas::print(const QString& text) { surface_.print(text); }

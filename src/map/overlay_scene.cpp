@@ -4,8 +4,11 @@
 #include "platform/canvas/draw_modes.h"
 #include "platform/canvas/point_font.h"
 #include "platform/canvas/system_colour.h"
+#include "platform/core/colour.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPalette>
 #include <cmath>
 
 namespace vimra {
@@ -27,6 +30,8 @@ QPolygon safe_polygon(const MapPoint* points, int count) {
 // --- the scene ---
 
 bool OverlayScene::valid_for(const DrawAttributes& now, std::int32_t back_colour) const {
+    // System colours are resolved when drawn: a new palette shows at the next paint.
+    if (palette && *palette != QGuiApplication::palette().cacheKey()) return false;
     const auto differs = [this](std::uint32_t bit, bool same) { return (inherited & bit) && !same; };
     const DrawAttributes& e = entry;
     if (differs(kAttrWidth, now.draw_width == e.draw_width)) return false;
@@ -75,6 +80,10 @@ SceneRecorder::SceneRecorder(const DrawAttributes& entry, std::int32_t back_colo
 
 void SceneRecorder::uses(std::uint32_t bits) { scene_.inherited |= bits & ~set_; }
 
+void SceneRecorder::resolves(std::int32_t colour) {
+    if (is_system_colour(colour)) scene_.palette = QGuiApplication::palette().cacheKey();
+}
+
 void SceneRecorder::set_draw_width(int width) {
     a_.draw_width = width < 1 ? 1 : width;
     sets(kAttrWidth);
@@ -122,8 +131,12 @@ int SceneRecorder::current_style(bool filled) {
     uses(kPenBits);
     if (filled) {
         uses(kAttrFillStyle);
-        if (brush_style_for_fill_style(a_.fill_style) != Qt::NoBrush) uses(kAttrFillColour);
+        if (brush_style_for_fill_style(a_.fill_style) != Qt::NoBrush) {
+            uses(kAttrFillColour);
+            resolves(a_.fill_colour);
+        }
     }
+    resolves(a_.fore_colour);
     const SceneStyle style = figure_style(a_, a_.fore_colour, filled);
     if (!last_style_ || !(*last_style_ == style)) {
         scene_.styles.push_back(style);
@@ -223,11 +236,13 @@ void SceneRecorder::print(const QString& text) {
         t.text = laid_out->second.text;
         t.font = font;
         t.colour = resolve_colour(a_.fore_colour);
+        resolves(a_.fore_colour);
         t.at = QPointF(x, y);
         const QRectF box(x, y, laid_out->second.width, font_height_);
         if (!a_.font_transparent) {
             t.back = box;
             t.back_colour = resolve_colour(scene_.entry_back_colour);
+            resolves(scene_.entry_back_colour);
         }
         SceneOp op;
         op.kind = SceneOp::Kind::Text;

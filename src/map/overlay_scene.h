@@ -63,6 +63,8 @@ struct OverlayScene {
     std::uint32_t inherited = 0;  // AttributeBit of those used before being set
     std::uint32_t assigned = 0;   // AttributeBit of those set
     DrawAttributes final_attributes;
+    // The palette that the system colours used were taken from; none when no colour was one.
+    std::optional<qint64> palette;
 
     // Whether a surface holding `now` would record this same scene.
     bool valid_for(const DrawAttributes& now, std::int32_t back_colour) const;
@@ -96,6 +98,7 @@ public:
 
 private:
     void uses(std::uint32_t bits);
+    void resolves(std::int32_t colour);
     void sets(std::uint32_t bits) { set_ |= bits; }
     int current_style(bool filled);
     void add(SceneOp op, double pen_reach);

@@ -10,7 +10,10 @@
 #include "platform/canvas/system_colour.h"
 #include "platform/core/colour.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
+#include <QPixmap>
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
@@ -95,19 +98,33 @@ DrawAttributes entry_attributes(const Case& k) {
     return a;
 }
 
-// Straight onto the surface of a picture, during its paint.
-QImage drawn_direct(const Case& k) {
-    QImage image(kSize, QImage::Format_RGB32);
+// Straight onto the surface of a picture, during its paint: into an image, as the map export
+// draws, or onto a picture that Qt draws itself, as on screen.
+enum class Device { Image, Pixmap };
+
+QImage drawn_direct(const Case& k, Device device = Device::Image) {
     DrawingSurface surface;
     surface.set_size(kSize);
     surface.set_background(rgb(255, 255, 255), map_picture());
     surface.set_draw_style(k.pen.style);
+    const auto paint = [&](QPainter& p) {
+        surface.begin_paint(p, QRegion(QRect(QPoint(0, 0), kSize)));
+        SurfaceCanvas canvas(surface);
+        set_up(canvas, k);
+        k.op->draw(canvas);
+        surface.end_paint();
+    };
+    if (device == Device::Pixmap) {
+        QPixmap pixmap(kSize);
+        {
+            QPainter p(&pixmap);
+            paint(p);
+        }
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage image(kSize, QImage::Format_RGB32);
     QPainter p(&image);
-    surface.begin_paint(p, QRegion(image.rect()));
-    SurfaceCanvas canvas(surface);
-    set_up(canvas, k);
-    k.op->draw(canvas);
-    surface.end_paint();
+    paint(p);
     return image;
 }
 
@@ -165,10 +182,39 @@ TEST(DrawingRules, SurfaceAndSceneDrawTheSamePixels) {
     for (const Case& k : all_cases()) {
         const QImage direct = drawn_direct(k);
         EXPECT_EQ(difference(direct, drawn_in_scene(k, direct.rect())), "") << k.name();
+        // On screen Qt combines the raster modes; the program draws with these two.
+        if (k.mode == draw_mode::kCopyPen || k.mode == draw_mode::kMaskPen) {
+            EXPECT_EQ(difference(direct, drawn_direct(k, Device::Pixmap)), "") << k.name() << ", on screen";
+        }
         if (k.pen.width > 1 || k.pen.style == 5) {
             EXPECT_EQ(difference(direct.copy(part), drawn_in_scene(k, part)), "") << k.name() << ", in a part";
         }
     }
+}
+
+// A scene holds colours as resolved when it was recorded: once the palette changes it is no
+// longer what the surface would draw, and the paint records it again.
+TEST(DrawingRules, SceneOfSystemColoursLastsAsLongAsThePalette) {
+    const Case k{&kOperations[4], draw_mode::kCopyPen, kPens[0], fill_style::kSolid, syscolour::kButtonFace};
+    SceneRecorder recorder(entry_attributes(k), rgb(255, 255, 255));
+    set_up(recorder, k);
+    k.op->draw(recorder);
+    const OverlayScene scene = recorder.take();
+    EXPECT_TRUE(scene.valid_for(scene.entry, scene.entry_back_colour));
+
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette = saved;
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    QGuiApplication::setPalette(palette);
+    EXPECT_FALSE(scene.valid_for(scene.entry, scene.entry_back_colour));
+    EXPECT_EQ(drawn_in_scene(k, QRect(QPoint(0, 0), kSize)).pixel(35, 27), qRgb(10, 20, 30));
+    QGuiApplication::setPalette(saved);
+
+    SceneRecorder plain(entry_attributes(k), rgb(255, 255, 255));
+    plain.set_fill_colour(rgb(1, 2, 3));
+    plain.set_fore_colour(rgb(4, 5, 6));
+    plain.line(0, 0, 5, 5);
+    EXPECT_FALSE(plain.take().palette) << "no system colour, no tie to the palette";
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ Qt::PenStyle pen_style_for_draw_style(int style);
 // fills a hatch under a raster operation, so such a fill is made here instead: the hatch is
 // drawn into a scratch image whose gaps hold the colour that leaves a pixel as it is under that
 // operation (white for AND, black for OR and XOR), which is then blitted with the operation.
-// Operations without such a colour (none the program uses) are left to Qt.
+// Operations without such a colour (none the program uses) are left to Qt. The hatch keeps the
+// painter's own 8-pixel grid wherever the area or the painted part starts. Pictures drawn into an
+// image combine hatches themselves (figure_renderer.h); this serves the shape controls and the
+// painters of other devices.
 bool needs_masked_hatch(const QPainter& painter, const QBrush& brush);
 void masked_hatch_fill(QPainter& painter, const QPainterPath& area, const QBrush& brush);
 
