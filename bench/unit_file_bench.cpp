@@ -4,8 +4,8 @@
 #include "files/record_file.h"
 #include "files/record_slots.h"
 #include "files/unit_file.h"
-#include "files/unit_loader.h"
-#include "files/unit_savers.h"
+#include "files/commands/unit_load_command.h"
+#include "files/commands/unit_save_commands.h"
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 
@@ -32,6 +32,7 @@ public:
     QSizeF icon_size(int) const override { return QSizeF(29, 31); }
     bool place_loaded_unit(int, QPointF) override { return true; }
     void remove_loaded_unit(int) noexcept override {}
+    void cancel_pending_placement() override {}
 
 private:
     const State& s_;

@@ -1,8 +1,8 @@
 #include "app/wire_unit_commands.h"
 
 #include "app/frm_map.h"
-#include "app/startup/support_address.h"
-#include "files/unit_savers.h"
+#include "platform/core/support_address.h"
+#include "files/commands/unit_save_commands.h"
 #include "interaction/map_mouse.h"
 #include "platform/ui/menu_check.h"
 #include "units/unit_commands.h"

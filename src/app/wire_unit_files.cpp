@@ -2,8 +2,8 @@
 
 #include "app/frm_map.h"
 #include "app/main_menu.h"
-#include "files/unit_loader.h"
-#include "files/unit_savers.h"
+#include "files/commands/unit_load_command.h"
+#include "files/commands/unit_save_commands.h"
 #include "map/map_view.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/ui/menu_check.h"

@@ -1,6 +1,7 @@
 #include "files/record_file.h"
 
 #include "files/record_slots.h"
+#include "files/save_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,11 +118,8 @@ FileStatus write_record_file(const QString& path, int slot_length, std::span<con
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return {FileError::CannotOpen, 0};
-    if (out.write(image) != image.size()) {
-        out.cancelWriting();
-        return {FileError::CannotWrite, 0};
-    }
-    if (!out.commit()) return {FileError::CannotWrite, 0};
+    if (out.write(image) != image.size()) out.cancelWriting();
+    if (!commit_checked(out)) return {FileError::CannotWrite, 0};
     return {};
 }
 

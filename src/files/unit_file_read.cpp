@@ -22,32 +22,40 @@ ReadFailure read_all(const RecordImage& image, std::vector<Record>& out, int n, 
     return ReadFailure::None;
 }
 
-template <typename Record, typename Check>
-int first_error(const std::vector<Record>& records, Check check) {
-    for (const Record& u : records)
-        if (const int e = check(u)) return e;
+int first_error(const std::vector<Unit>& records) {
+    for (const Unit& u : records)
+        if (const int e = unit_error(u)) return e;
     return 0;
+}
+
+void check_all(UnitFileItems& out) {
+    out.error = first_error(out.units);
+    if (out.error != 0) out.units.clear();
 }
 
 }  // namespace
 
 UnitFileItems read_unit_items(const RecordImage& image, int n) {
     UnitFileItems out;
-    const ReadFailure current = read_all(image, out.units, n, [](ItemReader& r, Unit& u) { unpack_unit(r, u); });
-    if (current == ReadFailure::None) {
-        out.error = first_error(out.units, unit_error);
-        if (!out.ok()) out.units.clear();
+    if (read_all(image, out.units, n, [](ItemReader& r, Unit& u) { unpack_unit(r, u); }) != ReadFailure::None) {
+        out.needs_conversion = true;
         return out;
     }
+    check_all(out);
+    return out;
+}
 
-    out.previous_layout = true;
-    if (read_all(image, out.old_units, n, [](ItemReader& r, OldUnit& u) { unpack_old_unit(r, u); }) !=
-        ReadFailure::None) {
-        out.error = error_number(current);
+UnitFileItems read_previous_version_items(const RecordImage& image, int n) {
+    UnitFileItems out;
+    std::vector<OldUnit> old;
+    if (const ReadFailure failure = read_all(image, old, n, [](ItemReader& r, OldUnit& u) { unpack_old_unit(r, u); });
+        failure != ReadFailure::None) {
+        out.error = error_number(failure);
         return out;
     }
-    out.error = first_error(out.old_units, old_unit_error);
-    if (!out.ok()) out.old_units.clear();
+    out.units.reserve(old.size());
+    for (const OldUnit& u : old) out.units.push_back(unit_from_old(u));
+    check_all(out);
     return out;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The checks a unit read from a file must pass before it may reach the map. Every member that
-// indexes a fixed array or an image list, and every text that names a picture, is held to its
-// documented range or form; members that are only shown (names, texts, supply, fog of war) are
-// taken as they are.
+// indexes a fixed array or an image list is held to its range. Members that index nothing are
+// taken as they are: names, texts, supply, fog of war, an orientation outside 0 .. 8 (drawn as
+// none), the reserved-text count (the texts are carried whole, never counted off). So is a
+// tactical symbol whose folder or name is not in its documented form: it names no file that is
+// read, and the unit gets the error picture.
 
 #include "model/unit.h"
-
-#include <QString>
 
 namespace vimra {
 
@@ -14,12 +14,7 @@ namespace vimra {
 // number a refused file reports (err::kSubscriptOutOfRange).
 int old_unit_error(const OldUnit& u);
 
-// The same for a current record, the tactical symbol included (err::kBadFileNameOrNumber for a
-// symbol that names no picture of the symbol folders).
+// The same for a current record.
 int unit_error(const Unit& u);
-
-// The symbol texts are both empty (an ordinary unit), or one of the ten echelon folders and
-// "\" + a plain name + ".gif": no other separator, no drive, no "..", no control character.
-bool is_loadable_symbol(const QString& symbol_size, const QString& symbol_file);
 
 }  // namespace vimra

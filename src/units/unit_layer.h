@@ -8,7 +8,7 @@
 // A unit's position is its icon's: the record's top and left only note it at the last placement,
 // move or save.
 
-#include "files/unit_map.h"
+#include "files/commands/unit_map.h"
 #include "platform/canvas/mouse_events.h"
 
 #include <QImage>
@@ -90,6 +90,7 @@ public:
     // --- UnitMapPlacer ---
     bool place_loaded_unit(int slot, QPointF icon_top_left) override;
     void remove_loaded_unit(int slot) noexcept override;
+    void cancel_pending_placement() override;
 
 private:
     UnitGraphics& graphics() const;

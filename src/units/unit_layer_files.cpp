@@ -9,6 +9,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/core/paths.h"
 #include "units/picture_file.h"
+#include "units/place_unit.h"
 #include "units/unit_graphics.h"
 #include "units/unit_layer.h"
 
@@ -84,5 +85,11 @@ void UnitLayer::remove_loaded_unit(int slot) noexcept {
         }
     }
 }
+
+}  // namespace vimra
+
+namespace vimra {
+
+void UnitLayer::cancel_pending_placement() { vimra::cancel_pending_placement(s_); }
 
 }  // namespace vimra

@@ -2,7 +2,7 @@
 
 #include "files/record_slots.h"
 #include "files/unit_item_check.h"
-#include "files/unit_loader.h"
+#include "files/commands/unit_load_command.h"
 #include "platform/ui/ui_services.h"
 
 #include <memory>
@@ -16,11 +16,13 @@ namespace {
 class AnsweringUi : public UiServices {
 public:
     int shown = 0;
+    int asked = 0;
     bool yes = false;
 
     MsgAnswer message_box(const QString&, MsgButtons buttons, MsgIcon) override {
         ++shown;
         if (buttons != MsgButtons::YesNo) return MsgAnswer::OK;
+        ++asked;
         yes = !yes;
         return yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
@@ -42,6 +44,9 @@ public:
         return true;
     }
     void remove_loaded_unit(int) noexcept override { fault = "took back a unit that was placed"; }
+    void cancel_pending_placement() override {
+        if (!placed.empty()) fault = "gave up a waiting placement after placing";
+    }
 
 private:
     const State& state_;
@@ -72,6 +77,7 @@ std::string check_unit_load(QByteArrayView input) {
     const RecordImage image(kUnitSlotLength, input.isEmpty() ? QByteArray() : input.sliced(1).toByteArray());
     CountingPlacer placer(s);
     const int shown_before = answers.shown;
+    const int asked_before = answers.asked;
     const UnitLoadResult result = load_unit_image(s, placer, image, QStringLiteral("fuzz.uni"));
     const int shown = answers.shown - shown_before;
 
@@ -89,7 +95,11 @@ std::string check_unit_load(QByteArrayView input) {
     if (s.unit_count != before || s.cur_unit != 2) return "a load that did not happen changed the counters";
     if (!placer.placed.empty()) return "a refused file placed units";
     if (s.units[before].name != QStringLiteral("untouched")) return "a refused file changed a slot";
-    if (result == UnitLoadResult::Refused && shown != 1) return "a refused file must say why, once";
+    // A file that does not read in the current layout asks first, then may be refused.
+    const int asked = answers.asked - asked_before;
+    if (asked > 1) return "the previous-version question was asked twice";
+    if (result == UnitLoadResult::Declined && (asked != 1 || shown != 1)) return "a declined file said more";
+    if (result == UnitLoadResult::Refused && shown - asked != 1) return "a refused file must say why, once";
     if (result == UnitLoadResult::NothingLoaded && shown != 0) return "an empty file showed a message";
     return {};
 }

@@ -1,8 +1,7 @@
 // The unit loader: placement at the current zoom, appending, capacity, the previous version and
 // files that must be refused without changing anything.
 
-#include "app/startup/support_address.h"
-#include "files/unit_loader.h"
+#include "files/commands/unit_load_command.h"
 #include "unit_test_support.h"
 
 #include <limits>
@@ -132,6 +131,11 @@ TEST_F(UnitLoaderTest, CapacityIsAThousandUnits) {
 TEST_F(UnitLoaderTest, EmptyAndNewFilesLoadNothingQuietly) {
     write({});
     EXPECT_EQ(load(path()), UnitLoadResult::NothingLoaded);
+    for (const std::int16_t count : {-1, -32768}) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(load_bytes(test::raw_unit_file(count, {test::item_bytes(full_unit(1))})),
+                  UnitLoadResult::NothingLoaded);
+    }
     const QString typed = path("typed new name.uni");
     EXPECT_EQ(load(typed), UnitLoadResult::NothingLoaded);
     EXPECT_TRUE(QFile::exists(typed));
@@ -232,11 +236,13 @@ TEST_F(UnitLoaderTest, AnOldFileWithZerosAfterItsItemsReadsAsCurrent) {
     EXPECT_EQ(static_cast<const OldUnit&>(s().units[0]), static_cast<const OldUnit&>(u));
 }
 
-// Files that must be refused whole, with the message they give.
+// Files that must be refused whole, with the message they give. A file whose items do not read in
+// the current layout asks the previous-version question first (answered Yes here).
 struct Hostile {
     const char* what;
     QByteArray file;
     QString message;
+    bool asks = false;
 };
 
 QByteArray one_unit_file(const Unit& u) { return test::raw_unit_file(1, {test::item_bytes(u)}); }
@@ -247,15 +253,21 @@ Unit changed(void (*f)(Unit&)) {
     return u;
 }
 
+// An item whose first text claims all 6500 bytes of its slot: it reads in neither layout.
+QByteArray unreadable_item() {
+    QByteArray item = test::item_bytes(full_unit(5));
+    item[0] = '\x64';
+    item[1] = '\x19';
+    return item;
+}
+
 std::vector<Hostile> hostile_files() {
     const QString damaged = QStringLiteral("Error when loading files. Error number: ");
-    QByteArray long_text = test::item_bytes(full_unit(5));
-    long_text[0] = '\x64';  // side claims 6500 bytes
-    long_text[1] = '\x19';
     QByteArray second_bad = test::raw_unit_file(2, {test::item_bytes(full_unit(1)), test::item_bytes(changed([](Unit& u) { u.echelon = 0; }))});
     return {
-        {"count -1", test::raw_unit_file(-1, {test::item_bytes(full_unit(1))}), damaged + " 63"},
-        {"count 30000", test::raw_unit_file(30000, {test::item_bytes(full_unit(1))}), damaged + " 63"},
+        // 3 present + 30000 - 1000
+        {"count 30000", test::raw_unit_file(30000, {test::item_bytes(full_unit(1))}),
+         QStringLiteral("Too many units allready present. You must delete 29003 befor loading.")},
         {"count beyond the slots", test::raw_unit_file(3, {test::item_bytes(full_unit(1))}), damaged + " 9"},
         {"echelon 99", one_unit_file(changed([](Unit& u) { u.echelon = 99; })), damaged + " 9"},
         {"second item bad", second_bad, damaged + " 9"},
@@ -265,17 +277,7 @@ std::vector<Hostile> hostile_files() {
         {"force_count -1", one_unit_file(changed([](Unit& u) { u.force_count = -1; })), damaged + " 9"},
         {"aoo count 500", one_unit_file(changed([](Unit& u) { u.aoo_count = 500; })), damaged + " 9"},
         {"wpt count 21", one_unit_file(changed([](Unit& u) { u.wpt_count = 21; })), damaged + " 9"},
-        {"reserved count 21", one_unit_file(changed([](Unit& u) { u.reserved_text_count = 21; })), damaged + " 9"},
-        {"orientation 9", one_unit_file(changed([](Unit& u) { u.orientation = 9; })), damaged + " 9"},
-        {"6500-byte text", test::raw_unit_file(1, {long_text}), damaged + " 59"},
-        {"symbol_size ..\\..", one_unit_file(changed([](Unit& u) { u.symbol_size = "..\\.."; })), damaged + " 52"},
-        {"symbol_file \\..\\..\\x.gif",
-         one_unit_file(changed([](Unit& u) { u.symbol_file = "\\..\\..\\x.gif"; })), damaged + " 52"},
-        {"symbol_file with a drive",
-         one_unit_file(changed([](Unit& u) { u.symbol_file = "\\C:x.gif"; })), damaged + " 52"},
-        {"symbol_file not a gif", one_unit_file(changed([](Unit& u) { u.symbol_file = "\\x.bmp"; })), damaged + " 52"},
-        {"symbol folder in lower case", one_unit_file(changed([](Unit& u) { u.symbol_size = "squad"; })), damaged + " 52"},
-        {"symbol file without folder", one_unit_file(changed([](Unit& u) { u.symbol_size = ""; })), damaged + " 52"},
+        {"6500-byte text", test::raw_unit_file(1, {unreadable_item()}), damaged + " 59", true},
         {"point that cannot be doubled at level 3",
          one_unit_file(changed([](Unit& u) { u.wpt_points[2].x = std::numeric_limits<std::int32_t>::max(); })),
          damaged + " 6"},
@@ -294,9 +296,11 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
     for (const Hostile& h : hostile_files()) {
         SCOPED_TRACE(h.what);
         ui_.clear_records();
-        EXPECT_EQ(load_bytes(h.file), UnitLoadResult::Refused);
-        EXPECT_TRUE(ui_.messages().value(0).startsWith(h.message)) << ui_.messages().join("|").toStdString();
-        EXPECT_EQ(ui_.messages().size(), 1);
+        EXPECT_EQ(h.asks ? load_answering(h.file, MsgAnswer::Yes) : load_bytes(h.file), UnitLoadResult::Refused);
+        const QStringList shown = ui_.messages();
+        ASSERT_EQ(shown.size(), h.asks ? 2 : 1) << shown.join("|").toStdString();
+        if (h.asks) EXPECT_TRUE(shown[0].startsWith("This unit file was made with a previous version of Vimra."));
+        EXPECT_EQ(shown.back(), h.message);
         EXPECT_EQ(s().unit_count, before->unit_count);
         EXPECT_EQ(s().cur_unit, before->cur_unit);
         EXPECT_FALSE(s().units_saved);
@@ -307,6 +311,42 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
     ASSERT_EQ(load(path("good.uni")), UnitLoadResult::Loaded);
     EXPECT_EQ(s().unit_count, 4);
     EXPECT_EQ(s().units[3].name, "good");
+}
+
+TEST_F(UnitLoaderTest, AFileReadInNeitherLayoutAsksFirstAndNoSaysNothingMore) {
+    EXPECT_EQ(load_answering(test::raw_unit_file(1, {unreadable_item()}), MsgAnswer::No), UnitLoadResult::Declined);
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.records()[1].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(s().unit_count, 0);
+}
+
+// Members that index nothing are taken as the file holds them; so is a tactical symbol that names
+// no picture in its documented form (its unit shows the error picture). The last picture of each
+// side is a picture of the list.
+TEST_F(UnitLoaderTest, MembersThatIndexNothingLoadAsTheyAre) {
+    const std::vector<void (*)(Unit&)> edits{
+        [](Unit& u) { u.orientation = 9; },
+        [](Unit& u) { u.orientation = -1; },
+        [](Unit& u) { u.reserved_text_count = 21; },
+        [](Unit& u) { u.reserved_text_count = -5; },
+        [](Unit& u) { u.symbol_size = QStringLiteral("..\\.."); },
+        [](Unit& u) { u.symbol_size = QStringLiteral("squad"); },
+        [](Unit& u) { u.symbol_size = QStringLiteral(""); },
+        [](Unit& u) { u.symbol_file = QStringLiteral("\\..\\..\\x.gif"); },
+        [](Unit& u) { u.symbol_file = QStringLiteral("\\C:x.gif"); },
+        [](Unit& u) { u.symbol_file = QStringLiteral("\\x.bmp"); },
+        [](Unit& u) { u.type_picture = 103; },
+        [](Unit& u) { u.type_picture = 194; },
+        [](Unit& u) { u.type_picture = 13; },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        reset_state();
+        const Unit u = changed(edits[i]);
+        ASSERT_EQ(load_bytes(one_unit_file(u)), UnitLoadResult::Loaded);
+        EXPECT_EQ(s().units[0], u);
+    }
+    EXPECT_TRUE(ui_.messages().isEmpty());
 }
 
 TEST_F(UnitLoaderTest, AUnitThatCannotBePlacedTakesTheWholeLoadBack) {
@@ -329,9 +369,7 @@ TEST_F(UnitLoaderTest, AUnitThatCannotBePlacedTakesTheWholeLoadBack) {
         EXPECT_EQ(s().units[2].name, "was in slot 2");
         EXPECT_EQ(ui_.messages(), QStringList{missing ? QStringLiteral("Sorry, but I didn't find any file called ") +
                                                             path() + QStringLiteral(" Continuing.")
-                                                      : QStringLiteral("Error when loading files. Error number:  481\n"
-                                                                       "Please report this to ") +
-                                                            support_address() + QStringLiteral(".")});
+                                                      : QStringLiteral("Error when loading files. Error number:  481")});
     }
     map_.fail_slot = -1;
     ASSERT_EQ(load(path()), UnitLoadResult::Loaded);

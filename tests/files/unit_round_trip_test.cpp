@@ -1,7 +1,7 @@
 // Saving what was loaded, at the same zoom, puts every unit back where the file had it.
 
-#include "files/unit_loader.h"
-#include "files/unit_savers.h"
+#include "files/commands/unit_load_command.h"
+#include "files/commands/unit_save_commands.h"
 #include "unit_test_support.h"
 
 namespace vimra {

@@ -1,6 +1,6 @@
 // The three unit savers and the single-unit export writer.
 
-#include "files/unit_savers.h"
+#include "files/commands/unit_save_commands.h"
 #include "platform/core/conventions.h"
 #include "unit_test_support.h"
 

@@ -5,7 +5,7 @@
 #include "files/record_file.h"
 #include "files/record_slots.h"
 #include "files/unit_file.h"
-#include "files/unit_map.h"
+#include "files/commands/unit_map.h"
 #include "model/state.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/file_dialog.h"
@@ -54,12 +54,14 @@ public:
         icons[slot] = Icon{};
         removed.push_back(slot);
     }
+    void cancel_pending_placement() override { ++placements_cancelled; }
 
     std::array<Icon, kUnitSlots> icons{};
     std::vector<int> placed;
     std::vector<int> removed;
     int fail_slot = -1;
     bool picture_missing = false;  // the failing slot finds no picture rather than throwing
+    int placements_cancelled = 0;
 
 private:
     const State& state_;

@@ -1,6 +1,6 @@
 #include "app/startup/config_files.h"
 #include "app/startup/map_set_loader.h"
-#include "app/startup/support_address.h"
+#include "platform/core/support_address.h"
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "program_folder.h"

@@ -1,7 +1,7 @@
 #include "app/startup/config_files.h"
 
 #include "app/startup/default_datetime_file.h"
-#include "app/startup/support_address.h"
+#include "platform/core/support_address.h"
 #include "model/state.h"
 #include "platform/core/paths.h"
 #include "platform/ui/ui_services.h"

@@ -2,6 +2,7 @@
 
 #include "files/item_reader.h"
 #include "files/item_writer.h"
+#include "files/save_file.h"
 #include "orders/datetime_text.h"
 #include "platform/core/conventions.h"
 
@@ -93,16 +94,19 @@ DefaultFileError write_default_file(const QString& path, const TaggedValue& valu
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return DefaultFileError::CannotOpen;
-    if (out.write(*record) != record->size()) return DefaultFileError::CannotWrite;
+    if (out.write(*record) != record->size()) out.cancelWriting();
     if (keep_tail && old.size() > kDefaultRecordLength) {
         // Streamed, so that a file of any length is carried over without being held in memory.
-        if (!old.seek(kDefaultRecordLength)) return DefaultFileError::CannotWrite;
+        if (!old.seek(kDefaultRecordLength)) out.cancelWriting();
         while (!old.atEnd()) {
             const QByteArray chunk = old.read(1 << 16);
-            if (chunk.isEmpty() || out.write(chunk) != chunk.size()) return DefaultFileError::CannotWrite;
+            if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+                out.cancelWriting();
+                break;
+            }
         }
     }
-    return out.commit() ? DefaultFileError::None : DefaultFileError::CannotWrite;
+    return commit_checked(out) ? DefaultFileError::None : DefaultFileError::CannotWrite;
 }
 
 }  // namespace vimra

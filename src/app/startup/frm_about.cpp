@@ -1,6 +1,6 @@
 #include "app/startup/frm_about.h"
 
-#include "app/startup/support_address.h"
+#include "platform/core/support_address.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "app/startup/frm_error.h"
 
 #include "app/startup/program_windows.h"
-#include "app/startup/support_address.h"
+#include "platform/core/support_address.h"
 #include "model/state.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/forms.h"

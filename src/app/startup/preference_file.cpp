@@ -1,5 +1,6 @@
 #include "app/startup/preference_file.h"
 
+#include "files/save_file.h"
 #include "platform/core/codepage.h"
 
 #include <QFile>
@@ -103,8 +104,8 @@ bool write_preference_file(const QString& path, const Preferences& prefs) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return false;
     const QByteArray line = preference_line(prefs);
-    if (out.write(line) != line.size()) return false;
-    return out.commit();
+    if (out.write(line) != line.size()) out.cancelWriting();
+    return commit_checked(out);
 }
 
 }  // namespace vimra

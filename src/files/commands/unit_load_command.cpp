@@ -1,26 +1,19 @@
-#include "files/unit_loader.h"
+#include "files/commands/unit_load_command.h"
 
-#include "app/startup/support_address.h"
+#include "files/commands/file_command_frame.h"
 #include "files/record_file.h"
 #include "files/record_slots.h"
-#include "files/unit_file.h"
 #include "files/unit_file_read.h"
 #include "files/unit_scale.h"
-#include "platform/core/conventions.h"
 #include "platform/core/run_time_error.h"
+#include "platform/core/support_address.h"
+#include "platform/ui/ui_services.h"
 
-#include <QFileInfo>
 #include <utility>
 #include <vector>
 
 namespace vimra {
 namespace {
-
-void report_load_error(int number) {
-    ui().message_box(QStringLiteral("Error when loading files. Error number: ") + with_leading_blank(number) +
-                         QStringLiteral("\nPlease report this to ") + support_address() + QStringLiteral("."),
-                     MsgButtons::OK, MsgIcon::None);
-}
 
 bool convert_previous_version() {
     const QString question =
@@ -29,6 +22,12 @@ bool convert_previous_version() {
                        "If the conversion does not work, please send the file to ") +
         support_address() + QStringLiteral("\nso that the problem can be looked into.");
     return ui().message_box(question, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
+}
+
+void tell_off_map(const Unit& u) {
+    ui().message_box(QStringLiteral("Ooops! Unit ") + u.name +
+                         QStringLiteral(" has teleported off-map!\nMoving it to top-left corner."),
+                     MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // Puts the checked units into slots unit_count onward and onto the map, or takes every one of
@@ -50,9 +49,7 @@ UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& l
         Unit& u = s.units[slot];
         std::swap(u, loaded[static_cast<std::size_t>(j)]);
         if (u.top > kLastOnMapTop || u.left >= kFirstOffMapLeft) {
-            ui().message_box(QStringLiteral("Ooops! Unit ") + u.name +
-                                 QStringLiteral(" has teleported off-map!\nMoving it to top-left corner."),
-                             MsgButtons::OK, MsgIcon::Exclamation);
+            tell_off_map(u);
             u.top = u.left = 1;
         }
         QPointF icon_top_left;
@@ -69,7 +66,7 @@ UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& l
             }
         } catch (const RunTimeError& e) {
             take_back(j);
-            report_load_error(e.number());
+            tell_load_error(unit_file_kind(), e.number());
             return UnitLoadResult::Failed;
         }
     }
@@ -78,77 +75,46 @@ UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& l
     return UnitLoadResult::Loaded;
 }
 
+UnitLoadResult refused(int error_number) {
+    tell_load_error(unit_file_kind(), error_number);
+    return UnitLoadResult::Refused;
+}
+
 }  // namespace
 
 UnitLoadResult load_units(State& s, UnitMapPlacer& placer, FileDialog& dialog) {
-    QString path;
-    if (s.named_mode) {
-        path = s.named_base + kUnitFileExtension;
-        dialog.file_name = path;
-        if (!QFileInfo::exists(path)) return UnitLoadResult::NothingLoaded;
-    } else if (s.load_any_mode) {
-        path = dialog.file_name;
-    } else {
-        dialog.initial_folder = s.app_path;
-        dialog.file_name = kUnitFileDefaultName;
-        dialog.filter = kUnitFileFilter;
-        dialog.filter_index = 1;
-        dialog.cancel_error = true;
-        try {
-            dialog.show_open();
-        } catch (const RunTimeError& e) {
-            if (e.number() == err::kCancel) return UnitLoadResult::NothingLoaded;
-            throw;
-        }
-        path = dialog.file_name;
-    }
+    const std::optional<QString> path = file_to_load(s, dialog, unit_file_kind());
+    if (!path) return UnitLoadResult::NothingLoaded;
 
     // Opening a name that does not exist creates the file empty, as opening a record file does;
     // a named set is only ever read.
     const RecordFileContents file =
-        read_record_file(path, kUnitSlotLength, s.named_mode ? MissingFile::Fail : MissingFile::Create);
+        read_record_file(*path, kUnitSlotLength, s.named_mode ? MissingFile::Fail : MissingFile::Create);
     if (!file.ok()) {
-        if (!(s.named_mode && file.status.error == FileError::NotFound)) report_load_error(file.status.error_number());
-        return file.status.error == FileError::NotFound ? UnitLoadResult::NothingLoaded : UnitLoadResult::Refused;
+        if (s.named_mode && file.status.error == FileError::NotFound) return UnitLoadResult::NothingLoaded;
+        return refused(file.status.error_number());
     }
-    return load_unit_image(s, placer, file.image, path);
+    return load_unit_image(s, placer, file.image, *path);
 }
 
 UnitLoadResult load_unit_image(State& s, UnitMapPlacer& placer, const RecordImage& image,
                                const QString& file_name) {
     const int n = image.count();
-    // No saver writes more units than the map can hold, so such a count only comes from damage.
-    if (n < 0 || n > kMaxUnits) {
-        report_load_error(err::kBadRecordNumber);
-        return UnitLoadResult::Refused;
-    }
-    const int first = s.unit_count;
-    if (first + n > kMaxUnits) {
-        ui().message_box(QStringLiteral("Too many units allready present. You must delete ") +
-                             QString::number(first + n - kMaxUnits) + QStringLiteral(" befor loading."),
-                         MsgButtons::OK, MsgIcon::Exclamation);
-        return UnitLoadResult::Refused;
-    }
-    if (n == 0) return UnitLoadResult::NothingLoaded;
+    if (!capacity_allows(unit_file_kind(), s.unit_count, n)) return UnitLoadResult::Refused;
+    if (n < 1) return UnitLoadResult::NothingLoaded;
 
     UnitFileItems items = read_unit_items(image, n);
-    if (!items.ok()) {
-        report_load_error(items.error);
-        return UnitLoadResult::Refused;
-    }
-    if (items.previous_layout) {
+    if (items.needs_conversion) {
         if (!convert_previous_version()) return UnitLoadResult::Declined;
-        items.units.reserve(items.old_units.size());
-        for (const OldUnit& old : items.old_units) items.units.push_back(unit_from_old(old));
+        items = read_previous_version_items(image, n);
     }
+    if (!items.ok()) return refused(items.error);
+    for (const Unit& u : items.units)
+        if (!fits_current_zoom(u, s.zoom_level)) return refused(err::kOverflow);
 
-    for (const Unit& u : items.units) {
-        if (!fits_current_zoom(u, s.zoom_level)) {
-            report_load_error(err::kOverflow);
-            return UnitLoadResult::Refused;
-        }
-    }
-
+    // The slots from unit_count on are about to be filled: a unit waiting for its placing click
+    // would otherwise be placed from a slot that now holds a loaded unit.
+    placer.cancel_pending_placement();
     return place_units(s, placer, items.units, file_name);
 }
 

@@ -12,7 +12,7 @@
 // that Exit still asks about units that are in no file.
 
 #include "files/file_status.h"
-#include "files/unit_map.h"
+#include "files/commands/unit_map.h"
 #include "model/state.h"
 #include "platform/ui/file_dialog.h"
 

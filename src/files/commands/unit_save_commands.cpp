@@ -1,6 +1,6 @@
-#include "files/unit_savers.h"
+#include "files/commands/unit_save_commands.h"
 
-#include "app/startup/support_address.h"
+#include "files/commands/file_command_frame.h"
 #include "files/record_file.h"
 #include "files/record_slots.h"
 #include "files/unit_file.h"
@@ -45,29 +45,7 @@ void report_failure(const FileStatus& status, const QString& unit_name) {
                          MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    ui().message_box(QStringLiteral("Error when saving files. Error number: ") +
-                         with_leading_blank(status.error_number()) +
-                         QStringLiteral("\nThe file was not changed. Please report this to ") +
-                         support_address() + QStringLiteral("."),
-                     MsgButtons::OK, MsgIcon::Exclamation);
-}
-
-// The file to write, or an empty text when the dialog is cancelled.
-QString chosen_file(const State& s, FileDialog& dialog) {
-    if (s.named_mode) return s.named_base + kUnitFileExtension;
-    dialog.initial_folder = s.app_path;
-    dialog.file_name = kUnitFileDefaultName;
-    dialog.filter = kUnitFileFilter;
-    dialog.filter_index = 1;
-    dialog.overwrite_prompt = true;
-    dialog.cancel_error = true;
-    try {
-        dialog.show_save();
-    } catch (const RunTimeError& e) {
-        if (e.number() == err::kCancel) return {};
-        throw;
-    }
-    return dialog.file_name;
+    tell_save_error(unit_file_kind(), status.error_number());
 }
 
 }  // namespace
@@ -75,7 +53,7 @@ QString chosen_file(const State& s, FileDialog& dialog) {
 UnitSaveResult save_units(State& s, const UnitMapView& map, FileDialog& dialog, UnitSelection which) {
     s.units_to_save.assign(static_cast<std::size_t>(s.unit_count) + 1, Unit{});
     if (s.unit_count <= 0) {
-        if (!s.named_mode) ui().message_box(QStringLiteral("No units to save."), MsgButtons::OK, MsgIcon::Exclamation);
+        tell_nothing_to_save(s, unit_file_kind());
         return UnitSaveResult::NothingToSave;
     }
 
@@ -108,10 +86,10 @@ UnitSaveResult save_units(State& s, const UnitMapView& map, FileDialog& dialog, 
         return UnitSaveResult::Failed;
     }
 
-    const QString path = chosen_file(s, dialog);
-    if (path.isEmpty()) return UnitSaveResult::Cancelled;
+    const std::optional<QString> path = file_to_save(s, dialog, unit_file_kind());
+    if (!path) return UnitSaveResult::Cancelled;
 
-    const FileStatus written = write_record_file(path, kUnitSlotLength, items);
+    const FileStatus written = write_record_file(*path, kUnitSlotLength, items);
     if (!written.ok()) {
         report_failure(written, written.item > 0 ? s.units_to_save[written.item].name : QString());
         return UnitSaveResult::Failed;

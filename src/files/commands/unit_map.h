@@ -37,6 +37,9 @@ public:
     // 0). Used when a later unit of the same file cannot be placed, so that a load is all or
     // nothing. Must not fail.
     virtual void remove_loaded_unit(int slot) noexcept = 0;
+    // Gives up a new unit that waits for its placing click, before the loader fills the slots from
+    // unit_count on (the waiting click would otherwise place one of those slots).
+    virtual void cancel_pending_placement() = 0;
 };
 
 }  // namespace vimra

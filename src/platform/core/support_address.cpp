@@ -1,4 +1,4 @@
-#include "app/startup/support_address.h"
+#include "platform/core/support_address.h"
 
 #ifndef VIMRA_SUPPORT_ADDRESS
 #define VIMRA_SUPPORT_ADDRESS "support@vimra.invalid"

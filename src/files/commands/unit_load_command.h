@@ -3,15 +3,16 @@
 //
 // The whole file is read and checked first (count, capacity, every item, every point at the
 // current zoom); a refused file changes nothing and says why. A file of the previous version is
-// converted after the user agrees. Only then are the units copied into slots unit_count onward and
-// placed on the map; should placing one of them fail, the units this load placed are taken back,
-// so the map holds either the whole file or none of it. units_saved is left as it was.
+// converted after the user agrees. Only then does a placement that waits for its click give way,
+// and the units are copied into slots unit_count onward and placed on the map; should placing one
+// of them fail, the units this load placed are taken back, so the map holds either the whole file
+// or none of it. units_saved is left as it was.
 //
 // The items are read into buffers of the load itself; the state's work arrays tmp_units and
 // tmp_old_units are not needed for that and are left alone.
 
+#include "files/commands/unit_map.h"
 #include "files/record_image.h"
-#include "files/unit_map.h"
 #include "model/state.h"
 #include "platform/ui/file_dialog.h"
 
@@ -21,7 +22,7 @@ namespace vimra {
 
 enum class UnitLoadResult {
     Loaded,
-    NothingLoaded,  // cancelled, no such named file, or a file of 0 units
+    NothingLoaded,  // cancelled, no such named file, or a file of fewer than 1 unit
     Refused,        // too many units, or a damaged file: reported, nothing changed
     Declined,       // the user did not want a previous-version file converted
     Failed,         // a unit could not be placed: reported, nothing changed

@@ -1,0 +1,71 @@
+#include "files/commands/file_command_frame.h"
+
+#include "platform/core/run_time_error.h"
+#include "platform/ui/ui_services.h"
+
+#include <QFileInfo>
+
+namespace vimra {
+namespace {
+
+void propose(const State& s, FileDialog& dialog, const FileKind& kind) {
+    dialog.initial_folder = s.app_path;
+    dialog.file_name = kind.default_name;
+    dialog.filter = kind.filter;
+    dialog.filter_index = 1;
+    dialog.cancel_error = true;
+}
+
+// Runs the dialog; a cancel is the command's silent end, any other error goes on up.
+template <typename Show>
+std::optional<QString> asked(FileDialog& dialog, Show show) {
+    try {
+        show();
+    } catch (const RunTimeError& e) {
+        if (e.number() == err::kCancel) return std::nullopt;
+        throw;
+    }
+    return dialog.file_name;
+}
+
+}  // namespace
+
+std::optional<QString> file_to_load(const State& s, FileDialog& dialog, const FileKind& kind) {
+    if (s.named_mode) {
+        dialog.file_name = s.named_base + kind.extension;
+        if (!QFileInfo::exists(dialog.file_name)) return std::nullopt;
+        return dialog.file_name;
+    }
+    if (s.load_any_mode) return dialog.file_name;
+    propose(s, dialog, kind);
+    return asked(dialog, [&dialog] { dialog.show_open(); });
+}
+
+std::optional<QString> file_to_save(const State& s, FileDialog& dialog, const FileKind& kind) {
+    if (s.named_mode) return s.named_base + kind.extension;
+    propose(s, dialog, kind);
+    dialog.overwrite_prompt = true;
+    return asked(dialog, [&dialog] { dialog.show_save(); });
+}
+
+void tell_nothing_to_save(const State& s, const FileKind& kind) {
+    if (!s.named_mode) ui().message_box(kind.nothing_to_save, MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+bool capacity_allows(const FileKind& kind, int present, int count) {
+    if (present + count <= kind.capacity) return true;
+    ui().message_box(kind.capacity_prefix + QString::number(present + count - kind.capacity) +
+                         QStringLiteral(" befor loading."),
+                     MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+}
+
+void tell_load_error(const FileKind& kind, int error_number) {
+    ui().message_box(kind.load_error(error_number), MsgButtons::OK, MsgIcon::None);
+}
+
+void tell_save_error(const FileKind& kind, int error_number) {
+    ui().message_box(kind.save_error(error_number), MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+}  // namespace vimra

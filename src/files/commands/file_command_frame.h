@@ -1,0 +1,36 @@
+#pragma once
+// The steps every data-file command takes whatever its kind: the file name by mode (a named set,
+// a file "Load any file..." chose, or the dialog), the warning of a saver with nothing to save,
+// the capacity rule of the loaders and the load and save error messages.
+//
+// Named mode takes named_base + the extension with no dialog (a loader whose file is missing ends
+// silently); load-any mode takes the name the dialog already holds; otherwise the dialog asks,
+// proposing the kind's default name in the program folder, and a cancel ends the command
+// silently.
+
+#include "files/commands/file_kind.h"
+#include "model/state.h"
+#include "platform/ui/file_dialog.h"
+
+#include <QString>
+#include <optional>
+
+namespace vimra {
+
+// The file a loader reads, or nullopt when the command ends silently here.
+std::optional<QString> file_to_load(const State& s, FileDialog& dialog, const FileKind& kind);
+
+// The file a saver writes, or nullopt when the dialog was cancelled.
+std::optional<QString> file_to_save(const State& s, FileDialog& dialog, const FileKind& kind);
+
+// A saver with nothing to save: the kind's warning outside named mode, silence in it.
+void tell_nothing_to_save(const State& s, const FileKind& kind);
+
+// False, after the kind's warning naming how many must go, when `present` + `count` items would
+// pass the kind's capacity.
+bool capacity_allows(const FileKind& kind, int present, int count);
+
+void tell_load_error(const FileKind& kind, int error_number);
+void tell_save_error(const FileKind& kind, int error_number);
+
+}  // namespace vimra
