@@ -1,12 +1,12 @@
 #include "files/record_file.h"
 #include "files/record_slots.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <vector>
 
 namespace vimra {
@@ -151,13 +151,23 @@ TEST_F(RecordFileTest, UnusablePathsAreOpenFailures) {
     EXPECT_EQ(read_record_file(dir_.path(), kArrowSlotLength).status.error, FileError::CannotOpen);
 }
 
-TEST_F(RecordFileTest, ReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
-    put_on_disk(path(), hex("0000"));
+// A full disk (a file size limit) and a folder where the file should be: the old file stays as
+// it was, and a file that cannot be written still loads.
+TEST_F(RecordFileTest, AFileThatCannotBeReplacedStaysAsItWas) {
+    ASSERT_TRUE(write_record_file(path(), kArrowSlotLength, tagged_items({{1, 10}, {2, 10}})).ok());
+    const QByteArray before = disk(path());
+    {
+        const test::FileSizeLimit full_disk(150);
+        EXPECT_EQ(write_record_file(path(), kArrowSlotLength, tagged_items({{7, 20}})).error, FileError::CannotWrite);
+    }
+    EXPECT_EQ(disk(path()), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.arw")});  // no temporary file left
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.arw")));
+    EXPECT_EQ(write_record_file(dir_.filePath(QStringLiteral("folder.arw")), kArrowSlotLength, tagged_items({{1, 1}})).error,
+              FileError::CannotOpen);
+
     QFile::setPermissions(path(), QFileDevice::ReadOwner);
-    EXPECT_EQ(write_record_file(path(), kArrowSlotLength, tagged_items({{1, 1}})).error, FileError::CannotOpen);
-    EXPECT_EQ(disk(path()), hex("0000"));
-    // A read-only file still loads.
     EXPECT_TRUE(read_record_file(path(), kArrowSlotLength).ok());
 }
 

@@ -2,10 +2,12 @@
 
 #include "files/commands/unit_save_commands.h"
 #include "platform/core/conventions.h"
+#include "platform/core/support_address.h"
+#include "support/file_size_limit.h"
 #include "unit_test_support.h"
 
 #include <QDir>
-#include <unistd.h>
+#include <QFileInfo>
 
 namespace vimra {
 namespace {
@@ -225,16 +227,43 @@ TEST_F(UnitSaverTest, AFileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
-TEST_F(UnitSaverTest, AReadOnlyFileIsReportedAndStaysAsItWas) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+// A disk that fills up while one unit is saved over an older file: the new bytes would fit Qt's
+// write buffer, so the failure comes only at the flush. The older file stays byte for byte (a
+// saver writing in place would already have changed the start of its first slot), the user is
+// told, and the units are still unsaved. So for the single-unit export's writer.
+TEST_F(UnitSaverTest, AFullDiskKeepsTheOldFileAndTellsTheUser) {
+    Unit old = named("old");
+    old.top = 7;
+    ASSERT_TRUE(test::write_units(path(), {old}).ok());
+    const QByteArray before = test::disk(path());
+    put_units({named("new")});
+    s().units_saved = false;
+    ui_.file(path()).answer(MsgAnswer::OK);
+    {
+        const test::FileSizeLimit full_disk(kUnitSlotLength + 100);
+        EXPECT_EQ(save(), UnitSaveResult::Failed);
+        EXPECT_FALSE(write_single_unit_file(path(), s(), map_, 0).ok());
+    }
+    EXPECT_EQ(test::disk(path()), before);
+    EXPECT_FALSE(s().units_saved);
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages()[0], QStringLiteral("Error when saving files. Error number: ") +
+                                     with_leading_blank(err::kDeviceIoError) +
+                                     QStringLiteral("\nThe file was not changed. Please report this to ") +
+                                     support_address() + QStringLiteral("."));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("units.uni")});
+}
+
+// As the superuser no permission keeps a file from being written, so a folder stands where the
+// file should be: reported, nothing in its place.
+TEST_F(UnitSaverTest, AFileThatCannotBeReplacedIsReportedAndStaysAsItWas) {
     put_units({named("a")});
     s().units_saved = false;
-    ASSERT_TRUE(test::write_units(path(), {named("old")}).ok());
-    const QByteArray before = test::disk(path());
-    QFile::setPermissions(path(), QFileDevice::ReadOwner);
-    ui_.file(path()).answer(MsgAnswer::OK);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("taken.uni")));
+    ui_.file(path(QStringLiteral("taken.uni"))).answer(MsgAnswer::OK);
     EXPECT_EQ(save(), UnitSaveResult::Failed);
-    EXPECT_EQ(test::disk(path()), before);
+    EXPECT_TRUE(ui_.messages().value(0).startsWith("Error when saving files. Error number: "));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.uni"))).isDir());
     EXPECT_FALSE(s().units_saved);
 }
 

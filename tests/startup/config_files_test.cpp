@@ -2,7 +2,9 @@
 #include "app/startup/default_datetime_file.h"
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "app/startup/preference_file.h"
 #include "program_folder.h"
+#include "support/file_size_limit.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -70,6 +72,13 @@ TEST_F(ConfigFiles, ValuesOfOtherKindsAreNoDates) {
         {QByteArray::fromHex("0300d2040000"), QStringLiteral("1234")},  // 32-bit integer
         {QByteArray::fromHex("04000000c03f"), QStringLiteral("1.5")},   // single
         {QByteArray(), QString()},                                    // empty file
+        // Kinds the program never writes, but valid values all the same: no date either.
+        {QByteArray::fromHex("0100"), QString()},                                // null
+        {QByteArray::fromHex("02002efb"), QStringLiteral("-1234")},              // 16-bit integer
+        {QByteArray::fromHex("0500000000000000f83f"), QStringLiteral("1.5")},    // double
+        {QByteArray::fromHex("0600983a000000000000"), QStringLiteral("1.5")},    // currency, 15000 / 10000
+        {QByteArray::fromHex("0b00ffff"), QStringLiteral("True")},               // truth value
+        {QByteArray::fromHex("110007"), QStringLiteral("7")},                    // byte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.toHex().toStdString());
@@ -106,6 +115,8 @@ TEST_F(ConfigFiles, UnreadableRecordsTakeTheSecondRecovery) {
         QByteArray::fromHex("080011"),                          // 3 bytes: cut inside the length
         QByteArray::fromHex("08001100") + "Jan 01",             // text cut by the end of the file
         QByteArray::fromHex("0900") + QByteArray(28, '\0'),     // a type code not read here
+        QByteArray::fromHex("0500") + QByteArray(4, '\0'),      // a double cut by the end of the file
+        QByteArray::fromHex("0200"),                            // an integer without its bytes
         QByteArray::fromHex("0700") + QByteArray::fromHex("0000000060e34641"),  // date past 9999
     };
     for (const QByteArray& record : cases) {
@@ -203,6 +214,23 @@ TEST_F(ConfigFiles, PreferencesAreWrittenAsOneLineAndReadBack) {
 
     state_.app_path = folder_.file(QStringLiteral("nowhere"));
     EXPECT_FALSE(save_preferences(state_));
+}
+
+// A disk that fills up under the small writes of the two configuration files: the write fails at
+// the flush, and the file keeps its old bytes (a writer in place would have changed its start).
+TEST_F(ConfigFiles, AFullDiskKeepsTheOldConfigurationFiles) {
+    folder_.write(kDat, text_record("Mar 15 1944 06:30"));
+    folder_.write(kPrf, QByteArrayLiteral("#FALSE#,#FALSE#,#TRUE#,\"bmp\"\r\n"));
+    const QByteArray dat = folder_.read(kDat);
+    const QByteArray prf = folder_.read(kPrf);
+    {
+        const test::FileSizeLimit full_disk(5);
+        EXPECT_EQ(write_default_file(folder_.file(kDat), TaggedValue::of_text(QStringLiteral("Jan 01 2000 00:00"))),
+                  DefaultFileError::CannotWrite);
+        EXPECT_FALSE(write_preference_file(folder_.file(kPrf), Preferences{}));
+    }
+    EXPECT_EQ(folder_.read(kDat), dat);
+    EXPECT_EQ(folder_.read(kPrf), prf);
 }
 
 }  // namespace

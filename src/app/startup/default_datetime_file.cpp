@@ -16,19 +16,56 @@ namespace vimra {
 namespace {
 
 constexpr std::uint16_t kDateCode = 7;
+// The other kinds a tagged value of this file may carry besides those of the record files.
+constexpr std::uint16_t kNullCode = 1;
+constexpr std::uint16_t kIntegerCode = 2;
+constexpr std::uint16_t kDoubleCode = 5;
+constexpr std::uint16_t kCurrencyCode = 6;
+constexpr std::uint16_t kBooleanCode = 11;
+constexpr std::uint16_t kByteCode = 17;
 
 std::uint16_t u16_at(QByteArrayView b, int at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) |
                                       (static_cast<std::uint8_t>(b[at + 1]) << 8));
 }
 
+std::uint64_t u64_at(QByteArrayView b, int at) {
+    std::uint64_t raw = 0;
+    for (int i = 0; i < 8; ++i) raw |= std::uint64_t{static_cast<std::uint8_t>(b[at + i])} << (8 * i);
+    return raw;
+}
+
 std::optional<TaggedValue> decode_date(QByteArrayView record) {
     if (record.size() < 10) return std::nullopt;
-    std::uint64_t raw = 0;
-    for (int i = 0; i < 8; ++i) raw |= std::uint64_t{static_cast<std::uint8_t>(record[2 + i])} << (8 * i);
-    const auto dt = datetime_from_serial(std::bit_cast<double>(raw));
+    const auto dt = datetime_from_serial(std::bit_cast<double>(u64_at(record, 2)));
     if (!dt) return std::nullopt;
     return TaggedValue::of_text(format_datetime_text(*dt));
+}
+
+// A value of a kind the program never writes but a record may hold: none of them is a date, so
+// each is shown as it reads and then replaced. The kinds held in the same way elsewhere: a
+// 16-bit integer or a byte as an integer, a currency as its number, a truth value as its word.
+std::optional<TaggedValue> decode_other_kind(std::uint16_t code, QByteArrayView record) {
+    const qsizetype value_bytes = record.size() - 2;
+    switch (code) {
+    case kNullCode: return TaggedValue::empty();
+    case kByteCode:
+        if (value_bytes < 1) return std::nullopt;
+        return TaggedValue::of_int(static_cast<std::uint8_t>(record[2]));
+    case kIntegerCode:
+        if (value_bytes < 2) return std::nullopt;
+        return TaggedValue::of_int(static_cast<std::int16_t>(u16_at(record, 2)));
+    case kBooleanCode:
+        if (value_bytes < 2) return std::nullopt;
+        return TaggedValue::of_text(u16_at(record, 2) != 0 ? QStringLiteral("True") : QStringLiteral("False"));
+    case kDoubleCode:
+        if (value_bytes < 8) return std::nullopt;
+        return TaggedValue::of_double(std::bit_cast<double>(u64_at(record, 2)));
+    case kCurrencyCode:
+        if (value_bytes < 8) return std::nullopt;
+        return TaggedValue::of_double(static_cast<double>(std::bit_cast<std::int64_t>(u64_at(record, 2))) / 10000.0);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -37,6 +74,9 @@ std::optional<TaggedValue> decode_default_record(QByteArrayView record) {
     if (record.size() > kDefaultRecordLength) record = record.first(kDefaultRecordLength);
     if (record.isEmpty()) return TaggedValue::empty();
     if (record.size() >= 2 && u16_at(record, 0) == kDateCode) return decode_date(record);
+    if (record.size() >= 2) {
+        if (auto other = decode_other_kind(u16_at(record, 0), record)) return other;
+    }
     // The slot ends with the bytes the file really holds, so a truncated value is refused
     // instead of being filled up with zeros.
     ItemReader reader(record.toByteArray(), static_cast<int>(record.size()));

@@ -2,8 +2,9 @@
 // The default date/time file "\data\default.dat": 30-byte records of which only record 1 is
 // used. It holds one tagged value: a 2-byte type code, then the value; the program writes a text
 // (code 8, a 2-byte length, the characters in the single-byte code page, zeros to the end of the
-// record). Besides the kinds of the record files a reader meets code 7, a date stored as a
-// number, which a file written by other means may hold.
+// record). Besides the kinds of the record files a reader meets those a file written by other
+// means may hold: code 7, a date stored as a number, and the null, 16-bit integer, double,
+// currency, truth-value and byte kinds.
 
 #include "model/tagged_value.h"
 
@@ -17,7 +18,7 @@ namespace vimra {
 inline constexpr int kDefaultRecordLength = 30;
 
 // Record 1 as read. A record of no bytes is the empty value. Anything that cannot be a tagged
-// value is nullopt: a type code not read here, or a value that runs past the record or past the
+// value is nullopt: a type code not read here (an object, an array, ...), or a value that runs past the record or past the
 // end of the file (a length field of 0xFFFF, a file of 3 bytes). A code-7 date is returned as its
 // date/time text, the form the rest of the program holds.
 std::optional<TaggedValue> decode_default_record(QByteArrayView record);
