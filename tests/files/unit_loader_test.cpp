@@ -299,7 +299,9 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
         EXPECT_EQ(h.asks ? load_answering(h.file, MsgAnswer::Yes) : load_bytes(h.file), UnitLoadResult::Refused);
         const QStringList shown = ui_.messages();
         ASSERT_EQ(shown.size(), h.asks ? 2 : 1) << shown.join("|").toStdString();
-        if (h.asks) EXPECT_TRUE(shown[0].startsWith("This unit file was made with a previous version of Vimra."));
+        if (h.asks) {
+            EXPECT_TRUE(shown[0].startsWith("This unit file was made with a previous version of Vimra."));
+        }
         EXPECT_EQ(shown.back(), h.message);
         EXPECT_EQ(s().unit_count, before->unit_count);
         EXPECT_EQ(s().cur_unit, before->cur_unit);
