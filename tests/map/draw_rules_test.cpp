@@ -39,7 +39,17 @@ struct Operation {
     const char* name;
     bool filled;
     std::function<void(OverlayCanvas&)> draw;
+    bool opaque_text = false;  // texts on the surface's back colour
 };
+
+void print_two_lines(OverlayCanvas& c) {
+    c.set_font_name(QStringLiteral("Arial"));
+    c.set_font_size(12);
+    c.set_font_bold(true);
+    c.set_current(5, 9);
+    c.print(QStringLiteral("Wg 3 / 120"));
+    c.print(QStringLiteral("Jul 04"));
+}
 
 const MapPoint kStar[] = {{6, 6}, {62, 11}, {12, 50}, {40, 3}, {55, 48}};
 const MapPoint kZigzag[] = {{4, 40}, {20, 8}, {36, 44}, {52, 10}, {68, 30}};
@@ -53,15 +63,8 @@ const Operation kOperations[] = {
     {"arc facing north", false, [](OverlayCanvas& c) { c.arc(36, 40, 24, 0.3 * kPi, 0.7 * kPi); }},
     {"arc across angle 0", false, [](OverlayCanvas& c) { c.arc(20, 28, 24, 1.8 * kPi, 0.2 * kPi); }},
     {"arc with equal ends", false, [](OverlayCanvas& c) { c.arc(36, 28, 20, 1.0, 1.0); }},
-    {"text", false,
-     [](OverlayCanvas& c) {
-         c.set_font_name(QStringLiteral("Arial"));
-         c.set_font_size(12);
-         c.set_font_bold(true);
-         c.set_current(5, 9);
-         c.print(QStringLiteral("Wg 3 / 120"));
-         c.print(QStringLiteral("Jul 04"));
-     }},
+    {"text", false, print_two_lines},
+    {"opaque text", false, print_two_lines, true},
 };
 
 struct Pen {
@@ -95,6 +98,7 @@ void set_up(OverlayCanvas& c, const Case& k) {
 DrawAttributes entry_attributes(const Case& k) {
     DrawAttributes a;
     a.draw_style = k.pen.style;
+    a.font_transparent = !k.op->opaque_text;
     return a;
 }
 
@@ -107,6 +111,7 @@ QImage drawn_direct(const Case& k, Device device = Device::Image) {
     surface.set_size(kSize);
     surface.set_background(rgb(255, 255, 255), map_picture());
     surface.set_draw_style(k.pen.style);
+    surface.set_font_transparent(!k.op->opaque_text);
     const auto paint = [&](QPainter& p) {
         surface.begin_paint(p, QRegion(QRect(QPoint(0, 0), kSize)));
         SurfaceCanvas canvas(surface);
