@@ -11,7 +11,7 @@ bool ask_to_save_before_exit(State& s, const ExitSavers& savers) {
     struct Kind {
         bool saved;
         const char* question;
-        const std::function<void()>& saver;
+        const std::function<bool()>& saver;
     };
     const Kind kinds[] = {
         {s.units_saved, "Units changed after last save. Save before exit?", savers.units},
@@ -27,8 +27,7 @@ bool ask_to_save_before_exit(State& s, const ExitSavers& savers) {
         const MsgAnswer answer =
             ui().message_box(QString::fromLatin1(kind.question), MsgButtons::YesNoCancel, MsgIcon::Question);
         if (answer == MsgAnswer::Cancel) return false;
-        // The exit goes on whatever the saver did.
-        if (answer == MsgAnswer::Yes && kind.saver) kind.saver();
+        if (answer == MsgAnswer::Yes && kind.saver && !kind.saver()) return false;
     }
     return true;
 }

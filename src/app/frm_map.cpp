@@ -254,7 +254,10 @@ bool FrmMap::init_map() {
 
 bool FrmMap::mnuExit_Click() {
     ExitSavers savers;
-    savers.units = [this] { save_units(s_, *units_, comdialogMain_, UnitSelection::All); };
+    savers.units = [this] {
+        const UnitSaveResult saved = save_units(s_, *units_, comdialogMain_, UnitSelection::All);
+        return saved == UnitSaveResult::Saved || saved == UnitSaveResult::NothingToSave;
+    };
     return ask_to_save_before_exit(s_, savers);
 }
 

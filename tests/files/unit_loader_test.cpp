@@ -101,6 +101,7 @@ TEST_F(UnitLoaderTest, UnitsAreAppendedAfterThoseOnTheMap) {
     EXPECT_EQ(s().unit_count, 5);
     EXPECT_EQ(s().cur_unit, 4);
     EXPECT_EQ(map_.placed, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(map_.placements_cancelled, 1);  // a placement waiting for its click gave way first
     EXPECT_EQ(s().units[1].name, "present 1");
     EXPECT_EQ(s().units[2], plain("a"));
     EXPECT_EQ(s().units[4], plain("c"));
@@ -309,6 +310,7 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
         EXPECT_TRUE(s().units == before->units);
         EXPECT_TRUE(s().tmp_units == before->tmp_units);
         EXPECT_TRUE(map_.placed.empty());
+        EXPECT_EQ(map_.placements_cancelled, 0);
     }
     ASSERT_EQ(load(path("good.uni")), UnitLoadResult::Loaded);
     EXPECT_EQ(s().unit_count, 4);
