@@ -111,10 +111,11 @@ private:
     UnitGraphics* graphics_ = nullptr;
     ControlArray<ImageControl>* icons_ = nullptr;
     ControlArray<LabelControl>* tags_ = nullptr;
-    // The icons zoom steps give units, by what they are made of (symbol size, symbol file, type
-    // picture, echelon, colour, small). Placing a unit makes both sizes at once, so that no step
-    // has to compose a thousand pictures; zooming back and forth recomposes none.
-    using IconKey = std::tuple<QString, QString, int, int, std::int32_t, bool>;
+    // The icons zoom steps give units, by what they are made of (colour, type picture, echelon,
+    // small, symbol size, symbol file; the numbers first, so that most comparisons end before a
+    // text is compared). Placing a unit makes both sizes at once, so that no step has to compose
+    // a thousand pictures; zooming back and forth recomposes none.
+    using IconKey = std::tuple<std::int32_t, int, int, bool, QString, QString>;
     std::map<IconKey, QImage> zoom_icons_;
 };
 

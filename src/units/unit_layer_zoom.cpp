@@ -48,8 +48,8 @@ bool UnitLayer::shown_at_level(int slot, int level) const {
 
 const QImage& UnitLayer::zoom_icon(const Unit& u, bool small) {
     const bool symbol = !u.symbol_file.isEmpty();
-    IconKey key{symbol ? u.symbol_size : QString(), u.symbol_file, symbol ? 0 : u.type_picture,
-                symbol ? 0 : u.echelon, u.color, small};
+    IconKey key{u.color, symbol ? 0 : u.type_picture, symbol ? 0 : u.echelon, small,
+                symbol ? u.symbol_size : QString(), u.symbol_file};
     const auto found = zoom_icons_.find(key);
     if (found != zoom_icons_.end()) return found->second;
     if (zoom_icons_.size() >= kMaxZoomIcons) zoom_icons_.clear();

@@ -11,9 +11,9 @@ ControlArrayBase::ControlArrayBase(MapPicture& picture, QString name, ControlKin
 ControlArrayBase::~ControlArrayBase() = default;
 
 Control& ControlArrayBase::element(int index) const {
-    const auto it = elements_.find(index);
-    if (it == elements_.end()) throw RunTimeError(err::kElementDoesNotExist);
-    return *it->second;
+    Control* control = slot(index);
+    if (!control) throw RunTimeError(err::kElementDoesNotExist);
+    return *control;
 }
 
 void ControlArrayBase::load(int index) {
@@ -25,46 +25,60 @@ void ControlArrayBase::load(int index) {
 void ControlArrayBase::add_design_time(int index) { insert(index, true); }
 
 Control& ControlArrayBase::insert(int index, bool design_time) {
-    const Control* model = elements_.empty() ? nullptr : elements_.begin()->second.get();
+    const Control* model = nullptr;
+    for (const auto& element : elements_) {
+        if (element) {
+            model = element.get();
+            break;
+        }
+    }
     std::unique_ptr<Control> control = create(model);
     control->array_ = this;
     control->index_ = index;
     control->design_time_ = design_time;
     if (!design_time) control->visible_ = false;
     Control& added = *control;
-    elements_.emplace(index, std::move(control));
+    const auto at = static_cast<std::size_t>(index);
+    if (at >= elements_.size()) elements_.resize(at + 1);
+    elements_[at] = std::move(control);
+    ++count_;
     picture_.attach_control(added);
     return added;
 }
 
 void ControlArrayBase::unload(int index) {
-    const auto it = elements_.find(index);
-    if (it == elements_.end()) throw RunTimeError(err::kElementDoesNotExist);
-    if (it->second->design_time()) throw RunTimeError(kErrDesignTimeElement);
-    picture_.detach_control(*it->second);
-    elements_.erase(it);
+    Control* control = slot(index);
+    if (!control) throw RunTimeError(err::kElementDoesNotExist);
+    if (control->design_time()) throw RunTimeError(kErrDesignTimeElement);
+    remove(index);
+}
+
+void ControlArrayBase::remove(int index) {
+    auto& element = elements_[static_cast<std::size_t>(index)];
+    picture_.detach_control(*element);
+    element.reset();
+    --count_;
+    while (!elements_.empty() && !elements_.back()) elements_.pop_back();
 }
 
 void ControlArrayBase::unload_all() {
-    for (auto it = elements_.begin(); it != elements_.end();) {
-        if (it->second->design_time()) {
-            ++it;
-            continue;
-        }
-        picture_.detach_control(*it->second);
-        it = elements_.erase(it);
+    for (int index = 0; index < static_cast<int>(elements_.size()); ++index) {
+        const Control* control = slot(index);
+        if (control && !control->design_time()) remove(index);
     }
 }
 
 std::vector<int> ControlArrayBase::indices() const {
     std::vector<int> out;
-    out.reserve(elements_.size());
-    for (const auto& [index, control] : elements_) out.push_back(index);
+    out.reserve(static_cast<std::size_t>(count_));
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (elements_[i]) out.push_back(static_cast<int>(i));
     return out;
 }
 
 void ControlArrayBase::detach_all() {
-    for (auto& [index, control] : elements_) control->picture_ = nullptr;
+    for (auto& control : elements_)
+        if (control) control->picture_ = nullptr;
 }
 
 }  // namespace vimra

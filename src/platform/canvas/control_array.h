@@ -12,7 +12,6 @@
 #include "platform/core/run_time_error.h"
 
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,13 +31,13 @@ public:
     ControlKind kind() const { return kind_; }
     MapPicture& picture() const { return picture_; }
 
-    bool exists(int index) const { return elements_.count(index) != 0; }
+    bool exists(int index) const { return slot(index) != nullptr; }
     Control& element(int index) const;
     void load(int index);
     void unload(int index);
     // Unloads every element loaded at run time.
     void unload_all();
-    int count() const { return static_cast<int>(elements_.size()); }
+    int count() const { return count_; }
     std::vector<int> indices() const;
 
     // The event handlers shared by all elements.
@@ -50,12 +49,21 @@ protected:
     // A new element: a copy of model's properties, or default ones without a model.
     virtual std::unique_ptr<Control> create(const Control* model) const = 0;
     void add_design_time(int index);
+    Control* slot(int index) const {
+        return index >= 0 && index < static_cast<int>(elements_.size())
+                   ? elements_[static_cast<std::size_t>(index)].get()
+                   : nullptr;
+    }
 
-    std::map<int, std::unique_ptr<Control>> elements_;
+    // Indexed by element index, empty where none is loaded: a zoom step addresses every
+    // element of a thousand-element array several times, and a lookup must not walk a tree.
+    std::vector<std::unique_ptr<Control>> elements_;
+    int count_ = 0;
 
 private:
     friend class MapPicture;
     Control& insert(int index, bool design_time);
+    void remove(int index);
     void detach_all();
 
     MapPicture& picture_;
@@ -66,7 +74,7 @@ private:
 
 template <class T>
 class ControlArray : public ControlArrayBase {
-    using Map = std::map<int, std::unique_ptr<Control>>;
+    using Slots = std::vector<std::unique_ptr<Control>>;
 
 public:
     ControlArray(MapPicture& picture, QString name, std::optional<int> design_index)
@@ -84,20 +92,27 @@ public:
     // over indices() instead.
     class iterator {
     public:
-        explicit iterator(typename Map::const_iterator it) : it_(it) {}
-        T& operator*() const { return static_cast<T&>(*it_->second); }
+        iterator(typename Slots::const_iterator it, typename Slots::const_iterator end)
+            : it_(it), end_(end) {
+            skip_empty();
+        }
+        T& operator*() const { return static_cast<T&>(**it_); }
         T* operator->() const { return &**this; }
         iterator& operator++() {
             ++it_;
+            skip_empty();
             return *this;
         }
-        bool operator==(const iterator&) const = default;
+        bool operator==(const iterator& o) const { return it_ == o.it_; }
 
     private:
-        typename Map::const_iterator it_;
+        void skip_empty() {
+            while (it_ != end_ && !*it_) ++it_;
+        }
+        typename Slots::const_iterator it_, end_;
     };
-    iterator begin() const { return iterator(elements_.cbegin()); }
-    iterator end() const { return iterator(elements_.cend()); }
+    iterator begin() const { return iterator(elements_.cbegin(), elements_.cend()); }
+    iterator end() const { return iterator(elements_.cend(), elements_.cend()); }
 
 protected:
     std::unique_ptr<Control> create(const Control* model) const override {

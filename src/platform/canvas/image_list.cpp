@@ -72,12 +72,17 @@ void ImageList::set_tag(int index, const QString& tag) {
 QImage ImageList::overlay(int bottom, int top, std::int32_t background) const {
     const Entry& lower = entry(bottom);
     const Entry& upper = entry(top);
-    QImage out(size_, QImage::Format_RGB32);
-    out.fill(resolve_colour(background));
-    QPainter p(&out);
-    p.drawImage(0, 0, lower.masked);
-    p.drawImage(0, 0, upper.masked);
-    return out;
+    // Composed on one scratch picture and handed out as a copy: a picture that was painted on
+    // keeps its paint engine until it is destroyed, and a zoom step that replaced a thousand
+    // icons spent most of its time destroying their engines.
+    if (scratch_.size() != size_ || scratch_.isNull()) scratch_ = QImage(size_, QImage::Format_RGB32);
+    scratch_.fill(resolve_colour(background));
+    {
+        QPainter p(&scratch_);
+        p.drawImage(0, 0, lower.masked);
+        p.drawImage(0, 0, upper.masked);
+    }
+    return scratch_.copy();
 }
 
 }  // namespace vimra

@@ -62,6 +62,7 @@ private:
     QSize size_;
     std::int32_t background_ = 0xFFFFFF;
     std::vector<Entry> entries_;
+    mutable QImage scratch_;  // where overlay composes, keeping its paint engine for the next
 };
 
 }  // namespace vimra
