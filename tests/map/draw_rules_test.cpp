@@ -187,8 +187,10 @@ TEST(DrawingRules, SurfaceAndSceneDrawTheSamePixels) {
     for (const Case& k : all_cases()) {
         const QImage direct = drawn_direct(k);
         EXPECT_EQ(difference(direct, drawn_in_scene(k, direct.rect())), "") << k.name();
-        // On screen Qt combines the raster modes; the program draws with these two.
-        if (k.mode == draw_mode::kCopyPen || k.mode == draw_mode::kMaskPen) {
+        // On screen Qt combines the raster modes: the same for each mode's solid fill, and for
+        // everything in the two modes the program draws with.
+        const bool solid_fill = k.op->filled && k.fill == fill_style::kSolid && k.pen.style == 5;
+        if (k.mode == draw_mode::kCopyPen || k.mode == draw_mode::kMaskPen || solid_fill) {
             EXPECT_EQ(difference(direct, drawn_direct(k, Device::Pixmap)), "") << k.name() << ", on screen";
         }
         if (k.pen.width > 1 || k.pen.style == 5) {
