@@ -64,5 +64,35 @@ TEST_F(Repaint, AGrabOfTheViewShowsTheDrawingAndTheControls) {
     EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// Each grab paints the view again: the controls show where they are now, in their stacking
+// order, however often they moved, were restacked or were unloaded since the last paint.
+TEST_F(Repaint, EveryPaintShowsTheControlsAsTheyAreNow) {
+    w.map->set_paint_handler({});
+    auto& labels = w.map->add_array<LabelControl>("lblUser");
+    LabelControl& red = labels(0);
+    red.set_back_colour(rgb(255, 0, 0));
+    red.move(400, 300, 20, 20);
+    LabelControl& blue = labels.load(1);
+    blue.set_back_colour(rgb(0, 0, 255));
+    blue.move(410, 300, 20, 20);
+    blue.set_visible(true);
+    auto pixel = [&](int x, int y) { return w.viewport->grab().toImage().pixel(x - 300, y - 200) & 0xFFFFFF; };
+
+    EXPECT_EQ(pixel(415, 310), 0x0000FFu);  // the later one on top
+    red.bring_to_front();
+    EXPECT_EQ(pixel(415, 310), 0xFF0000u);
+    red.move(500, 400);
+    EXPECT_EQ(pixel(415, 310), 0x0000FFu);
+    EXPECT_EQ(pixel(505, 405), 0xFF0000u);
+    blue.send_to_back();
+    blue.move(495, 400);
+    EXPECT_EQ(pixel(497, 405), 0x0000FFu);
+    EXPECT_EQ(pixel(505, 405), 0xFF0000u);
+    labels.unload(1);
+    EXPECT_EQ(pixel(497, 405), 0xFFFFFFu);
+    red.set_visible(false);
+    EXPECT_EQ(pixel(505, 405), 0xFFFFFFu);
+}
+
 }  // namespace
 }  // namespace vimra

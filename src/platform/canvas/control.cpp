@@ -72,7 +72,10 @@ void Control::changed() {
 void Control::refresh_painted_rect() {
     const QRect now = visible_ ? paint_rect() : QRect();
     picture_->invalidate(painted_rect_);
-    if (now != painted_rect_) picture_->invalidate(now);
+    if (now != painted_rect_) {
+        picture_->invalidate(now);
+        picture_->painted_rects_stale_ = true;
+    }
     painted_rect_ = now;
 }
 

@@ -90,14 +90,29 @@ void MapPicture::paint_to(QPainter& painter, const QRegion& exposed) {
     painter.restore();
 }
 
+namespace {
+// QRect::intersects for a rectangle of positive size, without the call.
+bool meets(const QRect& a, const QRect& b) {
+    if (a.left() > a.right() || a.top() > a.bottom()) return a.intersects(b);
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+}  // namespace
+
 void MapPicture::paint_controls(QPainter& painter, const QRegion& exposed) const {
     const QRect bounds = exposed.boundingRect();
+    if (bounds.isEmpty()) return;
     const bool one_rect = exposed.rectCount() == 1;
-    for (const Control* c : z_order_) {
-        const QRect& r = c->painted_rect_;  // empty while invisible
-        if (!r.intersects(bounds)) continue;
+    if (painted_rects_stale_) {
+        painted_rects_.resize(z_order_.size());
+        for (std::size_t i = 0; i < z_order_.size(); ++i) painted_rects_[i] = z_order_[i]->painted_rect_;
+        painted_rects_stale_ = false;
+    }
+    for (std::size_t i = 0; i < painted_rects_.size(); ++i) {
+        const QRect& r = painted_rects_[i];  // empty while invisible
+        if (!meets(r, bounds)) continue;
         if (!one_rect && !exposed.intersects(r)) continue;
-        c->paint(painter);
+        z_order_[i]->paint(painter);
     }
 }
 
@@ -138,12 +153,14 @@ void MapPicture::attach_control(Control& control) {
     control.picture_ = this;
     control.z_ = ++top_z_;
     z_order_.push_back(&control);
+    painted_rects_stale_ = true;
     control.refresh_painted_rect();
 }
 
 void MapPicture::detach_control(Control& control) {
     const auto it = z_position(control);
     if (it != z_order_.end() && *it == &control) z_order_.erase(it);
+    painted_rects_stale_ = true;
     invalidate(control.painted_rect_);
     control.painted_rect_ = QRect();
     release_capture_of(control);
@@ -156,6 +173,7 @@ void MapPicture::raise_control(Control& control) {
     z_order_.erase(z_position(control));
     control.z_ = ++top_z_;
     z_order_.push_back(&control);
+    painted_rects_stale_ = true;
     invalidate(control.painted_rect_);
 }
 
@@ -164,6 +182,7 @@ void MapPicture::lower_control(Control& control) {
     z_order_.erase(z_position(control));
     control.z_ = --bottom_z_;
     z_order_.insert(z_order_.begin(), &control);
+    painted_rects_stale_ = true;
     invalidate(control.painted_rect_);
 }
 

@@ -120,6 +120,11 @@ private:
 
     std::vector<std::unique_ptr<ControlArrayBase>> arrays_;
     std::vector<Control*> z_order_;  // sorted by z key, topmost last
+    // The painted rectangles of z_order_, side by side: a repaint tests every control against
+    // the exposed area, and reaching each rectangle through its control cost more than painting
+    // the few hundred in view. Gathered again after any control moved, changed or restacked.
+    mutable std::vector<QRect> painted_rects_;
+    mutable bool painted_rects_stale_ = true;
     std::int64_t top_z_ = 0;
     std::int64_t bottom_z_ = 0;
 
