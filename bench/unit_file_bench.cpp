@@ -1,5 +1,6 @@
 // Saving and loading a full unit file (1000 units, 6.5 MB) against plainly writing and reading the
-// same bytes, printed as ratios at the end.
+// same bytes, printed as ratios at the end. A load is judged against reading the file and decoding
+// its texts from the code page, the work no load can leave out.
 
 #include "files/record_file.h"
 #include "files/record_slots.h"
@@ -7,6 +8,7 @@
 #include "files/commands/unit_load_command.h"
 #include "files/commands/unit_save_commands.h"
 #include "model/state.h"
+#include "platform/core/codepage.h"
 #include "platform/ui/scripted_ui_services.h"
 
 #include "timing_reporter.h"
@@ -20,6 +22,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vimra {
 namespace {
@@ -161,6 +165,52 @@ void BM_PlainRead(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * s.bytes.size());
 }
 
+// Every text member of a unit, in file order, the empty ones included.
+std::vector<QString> unit_texts(const Unit& u) {
+    std::vector<QString> out{u.side, u.name, u.type_text};
+    out.insert(out.end(), u.fe_name.begin(), u.fe_name.end());
+    out.insert(out.end(), u.fe_exp.begin(), u.fe_exp.end());
+    out.push_back(u.experience);
+    auto tagged = [&out](const TaggedValue& v) {
+        if (v.kind == TaggedValue::Kind::Text) out.push_back(v.text);
+    };
+    for (int k = 1; k <= 20; ++k) tagged(u.wpt_datetime[k]);
+    for (int k = 1; k <= 20; ++k) tagged(u.wpt_speed[k]);
+    tagged(u.orders_start);
+    tagged(u.orders_end);
+    for (const QString* text : {&u.free_text, &u.orders_speed, &u.orders_combatmode, &u.orders_endcoord,
+                                &u.player_name, &u.player_email, &u.gm_name, &u.gm_email, &u.parent})
+        out.push_back(*text);
+    for (int k = 1; k <= 20; ++k) out.push_back(u.reserved_text[k]);
+    tagged(u.orders_color);
+    out.push_back(u.symbol_size);
+    out.push_back(u.symbol_file);
+    return out;
+}
+
+// What a load cannot do without: read the file, and decode each text of each unit from the
+// code page, one text at a time as the units hold them.
+void BM_ReadAndDecodeTexts(benchmark::State& st) {
+    Setup& s = setup();
+    QByteArray encoded;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (int i = 0; i < kMaxUnits; ++i) {
+        for (const QString& text : unit_texts(busy_unit(i))) {
+            const QByteArray bytes = to_ansi(text);
+            spans.emplace_back(encoded.size(), bytes.size());
+            encoded += bytes;
+        }
+    }
+    for (auto _ : st) {
+        QFile f(s.file());
+        if (!f.open(QIODevice::ReadOnly)) st.SkipWithError("read failed");
+        benchmark::DoNotOptimize(f.readAll());
+        for (const auto& [at, length] : spans)
+            benchmark::DoNotOptimize(from_ansi(QByteArrayView(encoded).sliced(at, length)));
+    }
+    st.SetBytesProcessed(st.iterations() * s.bytes.size());
+}
+
 // The container alone, to show where the time of a save or load goes.
 void BM_WriteRecordFile(benchmark::State& st) {
     Setup& s = setup();
@@ -181,6 +231,7 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReplace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadUnits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRecordFile)->Unit(benchmark::kMillisecond);
 
@@ -202,6 +253,8 @@ int main(int argc, char** argv) {
     print_ratio(reporter, "save / plain write", "BM_SaveUnits", "BM_PlainWrite");
     print_ratio(reporter, "save / plain replace (temp+rename)", "BM_SaveUnits", "BM_PlainReplace");
     print_ratio(reporter, "load / plain read", "BM_LoadUnits", "BM_PlainRead");
+    // Judged by this one: within 3 x.
+    print_ratio(reporter, "load / read + decode texts", "BM_LoadUnits", "BM_ReadAndDecodeTexts");
     print_ratio(reporter, "  of it the container's read", "BM_ReadRecordFile", "BM_PlainRead");
     print_ratio(reporter, "  of it the container's write", "BM_WriteRecordFile", "BM_PlainReplace");
     benchmark::Shutdown();

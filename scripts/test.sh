@@ -14,14 +14,32 @@ cmake --build "$root/build-asan" -j"$(nproc)" --target vimra_sanitized_tests
 # --no-tests=error: a sanitizer run that finds no test has tested nothing.
 (cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)" --timeout 300 -L sanitized --no-tests=error)
 
-# The fuzzers start from no corpus and stop after their time; a finding fails the run.
+# The fuzzers stop after their time; a finding, or a report of either sanitizer, fails the run and
+# is printed. The unit loader starts from unit files made by the program's own writer and may grow
+# them past two unit slots, so that its mutations reach the unit records and their placing.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DVIMRA_BUILD_PROGRAM_FOLDER=OFF -DVIMRA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build-fuzz" -j"$(nproc)" --target files_record_reader_fuzzer files_unit_loader_fuzzer
-for fuzzer in files_record_reader_fuzzer files_unit_loader_fuzzer; do
-  work=$(mktemp -d)
-  (cd "$work" && "$root/build-fuzz/tests/files/fuzz/$fuzzer" -max_total_time="${VIMRA_FUZZ_SECONDS:-45}" \
-      -print_final_stats=1 "$work" 2>&1 | tail -n 3)
-  rm -rf "$work"
-done
+cmake --build "$root/build-fuzz" -j"$(nproc)" \
+      --target files_record_reader_fuzzer files_unit_loader_fuzzer files_unit_seed_corpus
+fuzzers="$root/build-fuzz/tests/files/fuzz"
+# fuzz <fuzzer> <corpus folder> [options]: the last lines of its log, or all its report on a finding.
+fuzz() {
+  local fuzzer=$1 corpus=$2
+  shift 2
+  if (cd "$corpus/.." && "$fuzzers/$fuzzer" -max_total_time="${VIMRA_FUZZ_SECONDS:-45}" -print_final_stats=1 \
+        "$@" "$corpus" >"$corpus.log" 2>&1); then
+    tail -n 3 "$corpus.log"
+  else
+    echo "$fuzzer: finding" >&2
+    grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|INITED)' "$corpus.log" | tail -n 100 >&2
+    return 1
+  fi
+}
+work=$(mktemp -d)
+mkdir "$work/record" "$work/unit"
+"$fuzzers/files_unit_seed_corpus" "$work/unit"
+fuzz files_record_reader_fuzzer "$work/record"
+fuzz files_unit_loader_fuzzer "$work/unit" -max_len=20000
+rm -rf "$work"
 echo "fuzzing: no finding"
