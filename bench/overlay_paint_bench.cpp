@@ -1,10 +1,14 @@
 // The overlay layers with every array full (1000 units with areas of operations and paths of 20
 // nodes, 500 arrows, 100 hatched map areas, 200 polylines of 20 nodes, 500 missions) against the
-// bare map: one repaint of a 1400 x 1000 view at each zoom level (target: at most 4 x the bare
-// map's repaint in the same run). Also shown: the first repaint after an edit, which records the
-// layers and renders the tiles the view needs.
+// bare map, in a 1400 x 1000 view at each zoom level:
+// - one repaint (target: at most 4 x the bare map's repaint in the same run);
+// - the first repaint after an edit of one unit in view, announced on the change channel: its
+//   orientation, its side, or a move of its icon (target: at most 2 x the bare map's repaint);
+// - every frame of a unit dragged across the view, each frame a move of the unit and a repaint
+//   (target: the slowest frame at most 2 x the bare map's repaint);
+// - and, for comparison, the repaint after everything was dropped (a zoom step or a loaded file).
 //
-// The verdict compares medians of repaints taken in turns, one bare and one with the overlays,
+// The verdicts compare medians of repaints taken in turns, one bare and one with the overlays,
 // so that a change in the machine's load during the run weighs on both alike.
 
 #include "map/map_view.h"
@@ -162,6 +166,41 @@ struct Fixture {
         }
     }
 
+    // Units whose icons lie well inside the visible view, where an edit shows.
+    std::vector<int> units_in_view() const {
+        MapPicture* map = view->picMap();
+        const QRect visible = QRect(-map->x(), -map->y(), kView.width(), kView.height()).adjusted(100, 100, -100, -100);
+        std::vector<int> in_view;
+        for (int i = 0; i < s->unit_count; ++i)
+            if (visible.contains((*icons)(i).geometry().center().toPoint())) in_view.push_back(i);
+        return in_view;
+    }
+
+    enum class Edit { orientation, side, move };
+    // One edit of unit `slot` as the panel, the dialog or a drop makes it, announced.
+    void edit_unit(int slot, Edit edit, int step) {
+        Unit& u = s->units[static_cast<std::size_t>(slot)];
+        switch (edit) {
+        case Edit::orientation:
+            u.orientation = static_cast<std::int16_t>((u.orientation + 1) % 8);
+            s->changes.notify(ChangeKind::unit_orientation, slot);
+            break;
+        case Edit::side:
+            u.side = u.side == QStringLiteral("bluefor") ? QStringLiteral("opfor") : QStringLiteral("bluefor");
+            s->changes.notify(ChangeKind::unit_side, slot);
+            break;
+        case Edit::move: move_unit(slot, step % 2 ? 40 : -40, step % 2 ? 30 : -30); break;
+        }
+    }
+
+    void move_unit(int slot, double dx, double dy) {
+        ImageControl& icon = (*icons)(slot);
+        icon.move(icon.left() + dx, icon.top() + dy);
+        const QPointF c = icon.geometry().center();
+        s->units[static_cast<std::size_t>(slot)].wpt_points[1] = {static_cast<int>(c.x()), static_cast<int>(c.y())};
+        s->changes.notify(ChangeKind::unit_position, slot);
+    }
+
     // One full repaint of the visible view of the map picture into an image.
     void repaint_view() {
         MapPicture* map = view->picMap();
@@ -226,6 +265,60 @@ std::pair<double, double> repaints_in_turns(int level) {
     return {median(bare), median(full)};
 }
 
+// Microseconds of a bare repaint and of the first repaint after one edit of a unit in view, as
+// medians taken in turns.
+std::pair<double, double> edits_in_turns(int level, Fixture::Edit edit) {
+    Fixture& f = *g_fixture;
+    f.set_level(level);
+    f.use_overlay(true);
+    f.repaint_view();
+    const std::vector<int> in_view = f.units_in_view();
+    std::vector<double> bare, edited;
+    QElapsedTimer t;
+    for (int i = 0; i < 100 && !in_view.empty(); ++i) {
+        f.use_overlay(false);
+        t.start();
+        f.repaint_view();
+        bare.push_back(t.nsecsElapsed() / 1000.0);
+        f.use_overlay(true);
+        t.start();
+        f.edit_unit(in_view[static_cast<std::size_t>(i) % in_view.size()], edit, i);
+        f.repaint_view();
+        edited.push_back(t.nsecsElapsed() / 1000.0);
+    }
+    if (edited.empty()) return {0, 0};
+    return {median(bare), median(edited)};
+}
+
+// A unit dragged 600 pixels to the right and 300 down in steps of 6 and 3: microseconds of the
+// median bare repaint and of the slowest and the median frame.
+struct DragFigures {
+    double bare = 0, slowest = 0, typical = 0;
+};
+DragFigures drag_frames(int level) {
+    Fixture& f = *g_fixture;
+    f.set_level(level);
+    f.use_overlay(true);
+    f.repaint_view();
+    const std::vector<int> in_view = f.units_in_view();
+    if (in_view.empty()) return {};
+    const int slot = in_view.front();
+    std::vector<double> bare, frames;
+    QElapsedTimer t;
+    for (int i = 0; i < 100; ++i) {
+        f.use_overlay(false);
+        t.start();
+        f.repaint_view();
+        bare.push_back(t.nsecsElapsed() / 1000.0);
+        f.use_overlay(true);
+        t.start();
+        f.move_unit(slot, 6, 3);
+        f.repaint_view();
+        frames.push_back(t.nsecsElapsed() / 1000.0);
+    }
+    return {median(bare), *std::max_element(frames.begin(), frames.end()), median(frames)};
+}
+
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -260,8 +353,24 @@ int main(int argc, char** argv) {
         const double edit = reporter.time("BM_OverlayRepaintAfterEdit/" + std::to_string(level) + "/iterations:3");
         std::printf("level %d: full overlays %.0f us, bare map %.0f us, ratio %.2f (target: at most 4.00)",
                     level, full, bare, full / bare);
-        if (edit > 0) std::printf("; after an edit %.0f ms", edit);
+        if (edit > 0) std::printf("; after everything was dropped %.0f ms", edit);
         std::printf("\n");
+    }
+    const struct {
+        Fixture::Edit edit;
+        const char* name;
+    } edits[] = {{Fixture::Edit::orientation, "orientation"}, {Fixture::Edit::side, "side"}, {Fixture::Edit::move, "move"}};
+    for (int level = 1; level <= 3; ++level) {
+        for (const auto& e : edits) {
+            const auto [bare, edited] = edits_in_turns(level, e.edit);
+            std::printf("level %d: first repaint after one unit's %s %.0f us, bare map %.0f us, ratio %.2f "
+                        "(target: at most 2.00)\n",
+                        level, e.name, edited, bare, edited / bare);
+        }
+        const DragFigures d = drag_frames(level);
+        std::printf("level %d: dragging a unit, slowest frame %.0f us, median frame %.0f us, bare map %.0f us, "
+                    "ratio %.2f (target: at most 2.00)\n",
+                    level, d.slowest, d.typical, d.bare, d.slowest / d.bare);
     }
     return 0;
 }

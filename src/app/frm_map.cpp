@@ -126,6 +126,7 @@ void FrmMap::wire_commands() {
     on_command(action("mnuExit"), [this] { close(); });
     wire_view(*this, *find_);
     Measuring& measuring = wire_measuring(*this);
+    overlays_->area_tool_unit = [&measuring] { return measuring.aoo().unit(); };
     UnitInfoPanel& panel = wire_unit_panel(*this);
     unit_panel_ = &panel;
     panel.start_aoo = [&measuring] { measuring.start_aoo(); };

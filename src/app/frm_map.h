@@ -66,7 +66,7 @@ public:
     UnitCommands& unit_commands() const { return *unit_commands_; }
     FindMarker& find_marker() const { return *find_marker_; }
     UnitInfoPanel& unit_panel() const { return *unit_panel_; }
-    // The line-drawn layers above the map; edits of their records call invalidate() on it.
+    // The line-drawn layers above the map; they follow the edits announced on the state's changes.
     OverlayPainter& overlays() const { return *overlays_; }
     // The add/edit unit dialog, loaded on first use (its close box unloads it again).
     FrmAddunits& frmAddunits();

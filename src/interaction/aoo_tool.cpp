@@ -26,6 +26,7 @@ void AooTool::start_aoo() {
                                              MsgButtons::YesNo, MsgIcon::Question);
         if (a != MsgAnswer::Yes) return;
         if (valid_slot(unit_)) s_.units[static_cast<std::size_t>(unit_)].aoo_count = 1;
+        s_.changes.notify(ChangeKind::unit_area, unit_);
         stop();
         // Shaded on start; after a cancel it shows again whether areas are shown.
         frame_.shade("cmdShowOP", s_.aoo_shown);
@@ -39,6 +40,7 @@ void AooTool::start_aoo() {
     s_.draw_point_no = 1;
     frame_.disable_all();
     s_.units[static_cast<std::size_t>(unit_)].aoo_count = 1;
+    s_.changes.notify(ChangeKind::unit_area, unit_);
     frame_.shade("cmdShowOP", true);
     s_.units_saved = false;
     mouse_.view().refresh();
@@ -47,6 +49,7 @@ void AooTool::start_aoo() {
 void AooTool::clear_aoo() {
     if (!valid_slot(s_.cur_unit)) return;
     s_.units[static_cast<std::size_t>(s_.cur_unit)].aoo_count = 1;
+    s_.changes.notify(ChangeKind::unit_area, s_.cur_unit);
     mouse_.linRange()(0).set_visible(false);
     mouse_.view().refresh();
     s_.units_saved = false;
@@ -66,6 +69,7 @@ void AooTool::add_corner(double x, double y) {
     const int k = s_.draw_point_no;
     u.aoo_points[static_cast<std::size_t>(k)] = MapPoint{to_int32(x), to_int32(y)};
     u.aoo_count = static_cast<std::int16_t>(k);
+    s_.changes.notify(ChangeKind::unit_area, unit_);
     s_.draw_point_no = static_cast<std::int16_t>(k + 1);
     if (s_.draw_point_no > kMaxAooPoints) {
         finish();

@@ -25,7 +25,7 @@ const Control* element_of(const ControlArrayBase* array, int index) {
 }  // namespace
 
 OverlayInputs OverlayInputs::from_map(const State& s, const MapPicture& map) {
-    OverlayInputs in{s, nullptr, nullptr, false, {}, 0, 0};
+    OverlayInputs in{s, nullptr, nullptr, false, {}, 0, 0, -1};
     in.unit_icons = map.find_array(QStringLiteral("imgUnit"));
     in.mission_icons = map.find_array(QStringLiteral("imgGS"));
     const Control* band = element_of(map.find_array(QStringLiteral("linRange")), 0);

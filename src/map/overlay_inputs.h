@@ -32,6 +32,11 @@ struct OverlayInputs {
     LinePen polyline_preview;                         // Line1(0) of the polyline dialog
     double map_width = 0;
     double overview_width = 0;  // outer width, as the overview's unit markers use it
+    int aoo_unit = -1;          // the slot the area-of-operations tool draws for, if it says
+
+    // The unit whose area of operations is being drawn: the tool's own, which stays bound to it
+    // while another unit is selected; the selected unit when the tool does not say.
+    int area_tool_unit() const { return aoo_unit >= 0 ? aoo_unit : s.cur_unit; }
 
     // Takes the control arrays from the map picture by their names; any that does not exist
     // yet counts as empty.

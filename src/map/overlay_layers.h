@@ -37,4 +37,17 @@ void paint_missions(OverlayCanvas& map, const OverlayInputs& in);
 // Layers 7 to 16 in order.
 void paint_overlay_layers(OverlayCanvas& map, OverlayCanvas* overview, const OverlayInputs& in);
 
+// Layers 7, 10 and 11 draw the same figures for each unit in turn. Split, each unit's share can
+// be drawn on its own: the head sets what the layer sets before its first unit, each share draws
+// one unit slot (nothing for a unit that is not shown, or while the layer is off), the tail sets
+// what the layer leaves after its last. The head, the shares in slot order and the tail draw
+// exactly what the whole layer draws.
+void begin_areas_of_operation(OverlayCanvas& map, const OverlayInputs& in);
+void paint_unit_area(OverlayCanvas& map, const OverlayInputs& in, int slot);
+void begin_all_paths(OverlayCanvas& map, OverlayCanvas* overview, const OverlayInputs& in);
+void paint_unit_path(OverlayCanvas& map, OverlayCanvas* overview, const OverlayInputs& in, int slot);
+void end_all_paths(OverlayCanvas& map, OverlayCanvas* overview, const OverlayInputs& in);
+void begin_orientation_arcs(OverlayCanvas& map, const OverlayInputs& in);
+void paint_unit_arc(OverlayCanvas& map, const OverlayInputs& in, int slot);
+
 }  // namespace vimra

@@ -1,10 +1,9 @@
 #include "map/overlay_painter.h"
 
 #include "map/map_view.h"
+#include "map/orientation_arcs.h"
 #include "map/overlay_layers.h"
 #include "map/overlay_render.h"
-#include "platform/canvas/control_array.h"
-#include "platform/canvas/image_control.h"
 #include "platform/canvas/map_picture.h"
 
 #include <QPainter>
@@ -15,107 +14,81 @@
 namespace vimra {
 namespace {
 
+// Slots of the pieces that are not a unit's share.
+constexpr int kHead = -1;
+constexpr int kTail = -2;
+constexpr int kWhole = -3;
+
+// Beyond this much of the map, or this many separate rectangles, rendering the damage again
+// costs about what rendering the tiles afresh does.
+constexpr double kMostDamage = 0.3;
+constexpr int kMostDamageRects = 64;
+// Four times the labels of every path at its longest.
+constexpr std::size_t kMostLayouts = 4 * kUnitSlots * kMaxPathNodes;
+
 class Hash {
 public:
-    void add(std::uint64_t v) {
+    Hash& add(std::uint64_t v) {
         h_ ^= v;
         h_ *= 1099511628211ull;
+        return *this;
     }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+    Hash& add(double v) { return add(std::bit_cast<std::uint64_t>(v)); }
+    Hash& add(bool v) { return add(static_cast<std::uint64_t>(v)); }
+    Hash& add(int v) { return add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
     std::uint64_t value() const { return h_; }
 
 private:
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
-std::uint64_t flags_of(const State& s) {
-    const bool flags[] = {s.aoo_shown,        s.aoo_mode,        s.waypt_mode,     s.waypts_shown,
-                          s.orientation_shown, s.arrows_shown,    s.map_area_mode,  s.map_areas_shown,
-                          s.polylines_shown,  s.gs_shown,        s.pref_small_units};
-    std::uint64_t bits = 0;
-    for (const bool f : flags) bits = (bits << 1) | (f ? 1 : 0);
-    return bits;
+QRect bounds_of(const OverlayScene& scene) {
+    QRect r;
+    for (const SceneOp& op : scene.ops) r |= op.bounds;
+    return r;
+}
+
+// The attributes a surface holding `a` holds after the scene's steps.
+DrawAttributes after(DrawAttributes a, const OverlayScene& scene) {
+    const std::uint32_t set = scene.assigned;
+    const DrawAttributes& f = scene.final_attributes;
+    if (set & kAttrWidth) a.draw_width = f.draw_width;
+    if (set & kAttrStyle) a.draw_style = f.draw_style;
+    if (set & kAttrMode) a.draw_mode = f.draw_mode;
+    if (set & kAttrFore) a.fore_colour = f.fore_colour;
+    if (set & kAttrFillStyle) a.fill_style = f.fill_style;
+    if (set & kAttrFillColour) a.fill_colour = f.fill_colour;
+    if (set & kAttrFontName) a.font.name = f.font.name;
+    if (set & kAttrFontSize) a.font.size = f.font.size;
+    if (set & kAttrFontBold) a.font.bold = f.font.bold;
+    if (set & kAttrCurrent) {
+        a.current_x = f.current_x;
+        a.current_y = f.current_y;
+    }
+    return a;
+}
+
+void apply_attributes(DrawingSurface& surface, const DrawAttributes& a, std::uint32_t assigned) {
+    OverlayScene end;
+    end.final_attributes = a;
+    end.assigned = assigned;
+    end.apply_final(surface);
+}
+
+void add_attributes(Hash& h, const DrawAttributes& a) {
+    h.add(a.draw_width).add(a.draw_style).add(a.draw_mode).add(int{a.fore_colour}).add(a.fill_style);
+    h.add(int{a.fill_colour}).add(static_cast<std::uint64_t>(qHash(a.font.name))).add(a.font.size);
+    h.add(a.font.bold).add(a.font.italic).add(a.font.underline).add(a.font.strikethrough);
+    h.add(a.font_transparent).add(a.current_x).add(a.current_y);
+}
+
+qint64 area_of(const QRegion& region) {
+    qint64 n = 0;
+    for (const QRect& r : region) n += static_cast<qint64>(r.width()) * r.height();
+    return n;
 }
 
 }  // namespace
-
-// Everything the recorded scene depends on besides the records' contents.
-struct OverlayPainter::Key {
-    std::uint64_t flags = 0;
-    std::int16_t zoom_level = 0, pixperkm = 0, unit_count = 0, cur_unit = 0, draw_point_no = 0;
-    std::int16_t arrow_count = 0, map_area_count = 0, polyline_cur = 0, polyline_in_progress = 0;
-    std::int16_t gs_count = 0;
-    std::int16_t selected_vertices = 0, selected_nodes = 0, area_nodes = 0, polyline_nodes = 0;
-    std::int32_t bluefor = 0, opfor = 0;
-    bool band_visible = false;
-    LinePen preview;
-    double map_width = 0, overview_width = 0;
-    QSize overview_size;
-    std::uint64_t icons = 0, missions = 0;
-
-    auto tie() const {
-        return std::tie(flags, zoom_level, pixperkm, unit_count, cur_unit, draw_point_no, arrow_count,
-                        map_area_count, polyline_cur, polyline_in_progress, gs_count, selected_vertices,
-                        selected_nodes, area_nodes, polyline_nodes, bluefor, opfor, band_visible,
-                        preview, map_width, overview_width, overview_size, icons, missions);
-    }
-    bool operator==(const Key& o) const { return tie() == o.tie(); }
-
-    static Key of(const State& s, const OverlayInputs& in, QSize overview_size) {
-        Key k;
-        k.flags = flags_of(s);
-        k.zoom_level = s.zoom_level;
-        k.pixperkm = s.pixperkm;
-        k.unit_count = s.unit_count;
-        k.cur_unit = s.cur_unit;
-        k.draw_point_no = s.draw_point_no;
-        k.arrow_count = s.arrow_count;
-        k.map_area_count = s.map_area_count;
-        k.polyline_cur = s.polyline_cur;
-        k.polyline_in_progress = s.polyline_in_progress;
-        k.gs_count = s.gs_count;
-        if (valid_unit_slot(s, s.cur_unit)) {
-            const Unit& u = s.units[static_cast<std::size_t>(s.cur_unit)];
-            k.selected_vertices = u.aoo_count;
-            k.selected_nodes = u.wpt_count;
-        }
-        if (s.map_area_count >= 0 && s.map_area_count <= kMaxMapAreas)
-            k.area_nodes = s.map_areas[static_cast<std::size_t>(s.map_area_count)].next_node;
-        if (s.polyline_in_progress > 0 && s.polyline_in_progress <= kMaxPolylines)
-            k.polyline_nodes = s.polylines[static_cast<std::size_t>(s.polyline_in_progress)].next_node;
-        k.bluefor = colour_of(s.bluefor_color);
-        k.opfor = colour_of(s.opfor_color);
-        k.band_visible = in.band_visible;
-        k.preview = in.polyline_preview;
-        k.map_width = in.map_width;
-        k.overview_width = in.overview_width;
-        k.overview_size = overview_size;
-        // Every repaint asks this: the icons are walked in order rather than looked up one by one.
-        Hash icons;
-        if (const auto* array = dynamic_cast<const ControlArray<ImageControl>*>(in.unit_icons)) {
-            for (const ImageControl& icon : *array) {
-                if (icon.index() >= units_in_use(s)) break;
-                if (!icon.visible()) continue;
-                icons.add(static_cast<std::uint64_t>(icon.index()));
-                for (const double v : {icon.left(), icon.top(), icon.width(), icon.height()}) icons.add(v);
-            }
-        } else {
-            for (int i = 0; i < units_in_use(s); ++i) {
-                if (!in.unit_shown(i)) continue;
-                const QPointF c = in.icon_centre(i);
-                icons.add(static_cast<std::uint64_t>(i));
-                icons.add(c.x());
-                icons.add(c.y());
-            }
-        }
-        k.icons = icons.value();
-        Hash missions;
-        for (int i = 1; i <= last_mission(s); ++i)
-            if (in.mission_deleted(i)) missions.add(static_cast<std::uint64_t>(i));
-        k.missions = missions.value();
-        return k;
-    }
-};
 
 // Everything beneath the layers that the tiles hold.
 struct OverlayPainter::BaseKey {
@@ -133,15 +106,29 @@ struct OverlayPainter::BaseKey {
     bool operator==(const BaseKey& o) const { return tie() == o.tie(); }
 };
 
-OverlayPainter::OverlayPainter(const State& state, MapView& view) : s_(state), view_(view) {}
+// One pass over the pieces in paint order, with the attributes each surface holds at that point.
+struct OverlayPainter::Walk {
+    const OverlayInputs& in;
+    Damage& damage;
+    DrawAttributes map;
+    DrawAttributes overview;
+    std::int32_t map_back = 0;
+    std::int32_t overview_back = 0;
+    std::uint32_t map_assigned = 0;
+    std::uint32_t overview_assigned = 0;
+    bool recorded = false;
+};
 
-OverlayPainter::~OverlayPainter() = default;
+OverlayPainter::OverlayPainter(const State& state, MapView& view) : s_(state), view_(view) {
+    listener_ = s_.changes.listen([this](const RecordChange& change) { hear(change); });
+}
+
+OverlayPainter::~OverlayPainter() { s_.changes.unlisten(listener_); }
 
 void OverlayPainter::invalidate() {
-    key_.reset();
-    scene_.reset();
-    overview_scene_.reset();
+    all_dirty_ = true;
     tiles_.clear();
+    overview_paths_ = QImage();
 }
 
 OverlayInputs OverlayPainter::inputs() const {
@@ -149,34 +136,332 @@ OverlayInputs OverlayPainter::inputs() const {
     in.map_width = view_.map_width();
     in.overview_width = view_.overview_outer_width();
     if (in.band_visible && polyline_preview) in.polyline_preview = polyline_preview();
+    if (area_tool_unit) in.aoo_unit = area_tool_unit();
     return in;
 }
 
-void OverlayPainter::record(const DrawingSurface& map_surface, const OverlayInputs& in) {
-    DrawingSurface& overview = view_.picOverviewMap()->surface();
-    SceneRecorder map(map_surface.attributes(), map_surface.back_colour());
-    SceneRecorder paths(overview.attributes(), overview.back_colour());
-    paint_overlay_layers(map, &paths, in);
-    scene_ = std::make_unique<OverlayScene>(map.take());
-    overview_scene_ = std::make_unique<OverlayScene>(paths.take());
-    tiles_.clear();
-    ++scenes_recorded_;
-    show_overview();
+// --- what a change names ---
+
+void OverlayPainter::hear(const RecordChange& change) {
+    const int slot = change.slot;
+    switch (change.kind) {
+    case ChangeKind::unit_orientation: mark_unit_layer(kArcs, slot); break;
+    case ChangeKind::unit_side:
+        mark_unit_layer(kAreas, slot);
+        mark_unit_layer(kArcs, slot);
+        break;
+    case ChangeKind::unit_colour: return;  // the icon shows it, not a painted layer
+    case ChangeKind::unit_area:
+        mark_unit_layer(kAreas, slot);
+        mark_piece(layers_[kAreaDrawn].head, {});
+        break;
+    case ChangeKind::unit_path:
+        mark_unit_layer(kPaths, slot);
+        mark_piece(layers_[kSelectedPath].head, {});
+        break;
+    case ChangeKind::unit_shown:
+        for (const Layer l : {kAreas, kPaths, kArcs}) mark_unit_layer(l, slot);
+        break;
+    case ChangeKind::unit_position:
+        // A unit that moves takes the start of its path along.
+        mark_unit_layer(kArcs, slot);
+        mark_unit_layer(kPaths, slot);
+        mark_piece(layers_[kSelectedPath].head, {});
+        break;
+    case ChangeKind::unit_record:
+        for (const Layer l : {kAreas, kPaths, kArcs}) mark_unit_layer(l, slot);
+        mark_piece(layers_[kAreaDrawn].head, {});
+        mark_piece(layers_[kSelectedPath].head, {});
+        break;
+    case ChangeKind::arrows: mark_piece(layers_[kArrows].head, change.rect); break;
+    case ChangeKind::map_areas:
+        mark_piece(layers_[kMapAreaDrawn].head, change.rect);
+        mark_piece(layers_[kMapAreas].head, change.rect);
+        break;
+    case ChangeKind::polylines: mark_piece(layers_[kPolylines].head, change.rect); break;
+    case ChangeKind::gs_missions: mark_piece(layers_[kMissions].head, change.rect); break;
+    default: all_dirty_ = true; break;
+    }
+    changes_heard_ = true;
+    // What a piece covered before may lie outside anything the edit itself repaints (an icon
+    // that was hidden exposes only its own square).
+    view_.picMap()->update();
+}
+
+void OverlayPainter::mark_unit_layer(Layer layer, int slot) {
+    std::vector<Piece>& units = layers_[layer].units;
+    if (slot == kAllSlots) {
+        for (Piece& p : units) mark_piece(p, {});
+    } else if (slot >= 0 && slot < static_cast<int>(units.size())) {
+        mark_piece(units[static_cast<std::size_t>(slot)], {});
+    }
+    // A slot not yet in use gets a piece of its own, to be recorded, once it is counted.
+}
+
+void OverlayPainter::mark_piece(Piece& piece, const QRect& hint) {
+    if (!piece.dirty) {
+        piece.dirty = true;
+        piece.hint = hint.isEmpty() ? std::nullopt : std::optional<QRect>(hint);
+        return;
+    }
+    // Dirty already: the hint holds only while every change had one.
+    if (piece.hint && !hint.isEmpty()) {
+        piece.hint = *piece.hint | hint;
+    } else {
+        piece.hint.reset();
+    }
+}
+
+// --- recording the pieces ---
+
+void OverlayPainter::draw_piece(Layer layer, int slot, OverlayCanvas& map, OverlayCanvas& overview,
+                                const OverlayInputs& in) {
+    switch (layer) {
+    case kAreas:
+        if (slot == kHead) begin_areas_of_operation(map, in);
+        if (slot >= 0) paint_unit_area(map, in, slot);
+        break;
+    case kAreaDrawn: paint_area_being_drawn(map, in); break;
+    case kSelectedPath: paint_selected_path(map, in); break;
+    case kPaths:
+        if (slot == kHead) begin_all_paths(map, &overview, in);
+        if (slot >= 0) paint_unit_path(map, &overview, in, slot);
+        if (slot == kTail) end_all_paths(map, &overview, in);
+        break;
+    case kArcs:
+        if (slot == kHead) begin_orientation_arcs(map, in);
+        if (slot >= 0) paint_unit_arc(map, in, slot);
+        break;
+    case kArrows: paint_arrows(map, in); break;
+    case kMapAreaDrawn: paint_map_area_being_drawn(map, in); break;
+    case kMapAreas: paint_map_areas(map, in); break;
+    case kPolylines: paint_polylines(map, in); break;
+    case kMissions: paint_missions(map, in); break;
+    case kLayerCount: break;
+    }
+}
+
+bool OverlayPainter::split_by_unit(Layer layer) { return layer == kAreas || layer == kPaths || layer == kArcs; }
+
+std::uint64_t OverlayPainter::layer_key(Layer layer, const OverlayInputs& in) const {
+    const State& s = s_;
+    Hash h;
+    h.add(int{s.pixperkm}).add(int{s.zoom_level});
+    switch (layer) {
+    case kAreas: h.add(s.aoo_shown).add(colour_of(s.bluefor_color)).add(colour_of(s.opfor_color)); break;
+    case kAreaDrawn:
+        h.add(s.aoo_mode);
+        if (s.aoo_mode) h.add(s.draw_point_no > 2).add(in.area_tool_unit());
+        break;
+    case kSelectedPath:
+        h.add(s.waypt_mode);
+        if (s.waypt_mode) h.add(int{s.cur_unit});
+        break;
+    case kPaths: h.add(s.waypts_shown).add(in.map_width).add(in.overview_width); break;
+    case kArcs:
+        h.add(s.orientation_shown).add(orientation_radius(s)).add(colour_of(s.bluefor_color)).add(colour_of(s.opfor_color));
+        break;
+    case kArrows: h.add(s.arrows_shown).add(int{s.arrow_count}); break;
+    case kMapAreaDrawn:
+        h.add(s.map_area_mode).add(int{s.map_area_count});
+        if (s.map_area_mode) h.add(s.draw_point_no > 1);
+        break;
+    case kMapAreas: h.add(s.map_areas_shown).add(int{s.map_area_count}); break;
+    case kPolylines:
+        h.add(s.polylines_shown).add(int{s.polyline_cur}).add(int{s.polyline_in_progress}).add(in.band_visible);
+        if (in.band_visible) h.add(int{in.polyline_preview.colour}).add(int{in.polyline_preview.width});
+        break;
+    case kMissions:
+        h.add(s.gs_shown).add(int{s.gs_count}).add(int{s.east_first}).add(int{s.north_first});
+        h.add(int{s.grid_cols}).add(int{s.grid_rows});
+        break;
+    case kLayerCount: break;
+    }
+    return h.value();
+}
+
+std::uint64_t OverlayPainter::piece_key(Layer layer, int slot, const OverlayInputs& in) const {
+    // Only the area of the unit the tool draws for leaves layer 7 while the tool runs.
+    if (layer == kAreas && slot >= 0) return s_.aoo_mode && slot == in.area_tool_unit() ? 1 : 0;
+    return 0;
+}
+
+// Whether anything a piece depends on may have changed since the last paint: a change heard, a
+// layer's inputs, the unit slots in use, the attributes the surfaces hold as the layers begin.
+std::uint64_t OverlayPainter::walk_key(const DrawingSurface& map_surface, const OverlayInputs& in) const {
+    const DrawingSurface& overview = view_.picOverviewMap()->surface();
+    Hash h;
+    for (int l = 0; l < kLayerCount; ++l) h.add(layer_key(static_cast<Layer>(l), in));
+    h.add(units_in_use(s_)).add(s_.aoo_mode).add(in.area_tool_unit());
+    add_attributes(h, map_surface.attributes());
+    add_attributes(h, overview.attributes());
+    h.add(int{map_surface.back_colour()}).add(int{overview.back_colour()});
+    return h.value();
+}
+
+void OverlayPainter::update_pieces(const DrawingSurface& map_surface, const OverlayInputs& in, Damage& damage) {
+    const std::uint64_t key = walk_key(map_surface, in);
+    if (!all_dirty_ && !changes_heard_ && walked_ && key == walk_key_) return;
+    walk_key_ = key;
+    walked_ = true;
+    // Texts no longer drawn would pile up: the scenes keep their own copies of the layouts.
+    if (layouts_.size() > kMostLayouts) layouts_.clear();
+    changes_heard_ = false;
+    const DrawingSurface& overview = view_.picOverviewMap()->surface();
+    Walk walk{in, damage, map_surface.attributes(), overview.attributes(), map_surface.back_colour(),
+              overview.back_colour()};
+    for (int l = 0; l < kLayerCount; ++l) update_layer(static_cast<Layer>(l), walk);
+    map_final_ = walk.map;
+    map_assigned_ = walk.map_assigned;
+    overview_final_ = walk.overview;
+    overview_assigned_ = walk.overview_assigned;
+    if (walk.recorded) ++scenes_recorded_;
+    all_dirty_ = false;
+}
+
+void OverlayPainter::update_layer(Layer layer, Walk& walk) {
+    LayerPieces& lp = layers_[layer];
+    const std::uint64_t key = layer_key(layer, walk.in);
+    const bool rekeyed = all_dirty_ || !lp.keyed || lp.key != key;
+    lp.key = key;
+    lp.keyed = true;
+    if (!split_by_unit(layer)) {
+        if (rekeyed) mark_piece(lp.head, {});
+        update_piece(layer, kWhole, lp.head, walk);
+        return;
+    }
+    resize_units(lp, units_in_use(s_), walk.damage);
+    if (rekeyed) {
+        mark_piece(lp.head, {});
+        for (Piece& p : lp.units) mark_piece(p, {});
+        mark_piece(lp.tail, {});
+    }
+    update_piece(layer, kHead, lp.head, walk);
+    for (std::size_t i = 0; i < lp.units.size(); ++i) update_piece(layer, static_cast<int>(i), lp.units[i], walk);
+    update_piece(layer, kTail, lp.tail, walk);
+}
+
+void OverlayPainter::resize_units(LayerPieces& layer, int count, Damage& damage) {
+    const auto n = static_cast<std::size_t>(count);
+    for (std::size_t i = n; i < layer.units.size(); ++i) {
+        damage.map += layer.units[i].bounds;
+        damage.overview += layer.units[i].overview_bounds;
+    }
+    layer.units.resize(n);
+}
+
+void OverlayPainter::update_piece(Layer layer, int slot, Piece& piece, Walk& walk) {
+    const std::uint64_t key = piece_key(layer, slot, walk.in);
+    if (piece.key != key) {
+        piece.key = key;
+        mark_piece(piece, {});
+    }
+    const bool stale = piece.dirty || !piece.recorded || !piece.map.valid_for(walk.map, walk.map_back) ||
+                       !piece.overview.valid_for(walk.overview, walk.overview_back);
+    if (stale) record_piece(layer, slot, piece, walk);
+    walk.map = after(walk.map, piece.map);
+    walk.overview = after(walk.overview, piece.overview);
+    walk.map_assigned |= piece.map.assigned;
+    walk.overview_assigned |= piece.overview.assigned;
+}
+
+void OverlayPainter::record_piece(Layer layer, int slot, Piece& piece, Walk& walk) {
+    SceneRecorder map(walk.map, walk.map_back, &layouts_);
+    SceneRecorder overview(walk.overview, walk.overview_back, &layouts_);
+    draw_piece(layer, slot, map, overview, walk.in);
+    const QRect old_bounds = piece.recorded ? piece.bounds : QRect();
+    const QRect old_overview = piece.recorded ? piece.overview_bounds : QRect();
+    // A hint stands for the change only when the attributes the piece drew with still hold.
+    const bool hinted = piece.recorded && piece.dirty && piece.hint && piece.map.valid_for(walk.map, walk.map_back);
+    piece.map = map.take();
+    piece.overview = overview.take();
+    piece.bounds = bounds_of(piece.map);
+    piece.overview_bounds = bounds_of(piece.overview);
+    if (hinted) {
+        walk.damage.map += *piece.hint;
+    } else {
+        walk.damage.map += old_bounds;
+        walk.damage.map += piece.bounds;
+    }
+    walk.damage.overview += old_overview;
+    walk.damage.overview += piece.overview_bounds;
+    piece.recorded = true;
+    piece.dirty = false;
+    piece.hint.reset();
+    walk.recorded = true;
+    ++pieces_recorded_;
+}
+
+// --- rendering ---
+
+void OverlayPainter::each_scene(const std::function<void(const Piece&)>& use) const {
+    for (const LayerPieces& lp : layers_) {
+        use(lp.head);
+        for (const Piece& p : lp.units) use(p);
+        use(lp.tail);
+    }
+}
+
+QImage OverlayPainter::render_area(const QRect& area, const TileBase& base) const {
+    std::vector<SceneRef> scenes;
+    each_scene([&](const Piece& p) {
+        if (p.bounds.intersects(area)) scenes.push_back({&p.map, p.bounds});
+    });
+    return render_tile(area, base, scenes);
+}
+
+// Renders the damage again wherever it is kept: in the tiles and in the view's picture.
+void OverlayPainter::repair(const QRegion& damage, const TileBase& base, const QSize& map_size) {
+    const QRect map(QPoint(0, 0), map_size);
+    const QRegion wanted = damage & map;
+    if (wanted.isEmpty()) return;
+    if (wanted.rectCount() > kMostDamageRects ||
+        area_of(wanted) > kMostDamage * static_cast<double>(map_size.width()) * map_size.height()) {
+        tiles_.clear();
+        return;
+    }
+    const bool view_kept = !view_image_.isNull() && view_generation_ == tiles_.generation();
+    for (const QRect& r : wanted) {
+        const bool in_view = view_kept && view_rect_.intersects(r);
+        if (!in_view && !tiles_.meets(r)) continue;
+        const QImage image = render_area(r, base);
+        pixels_patched_ += static_cast<qint64>(r.width()) * r.height();
+        tiles_.paste(image, r);
+        if (!in_view) continue;
+        QPainter p(&view_image_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(r.topLeft() - view_rect_.topLeft(), image);
+    }
 }
 
 // The overview is cleared and gets its paths, as one picture: drawn there, thousands of legs
 // would be drawn again on every repaint of the overview.
-void OverlayPainter::show_overview() {
+void OverlayPainter::show_overview(const QRegion& damage) {
     MapPicture& picture = *view_.picOverviewMap();
+    const QSize size = picture.size();
+    std::vector<SceneRef> scenes;
+    each_scene([&](const Piece& p) {
+        if (!p.overview.ops.empty()) scenes.push_back({&p.overview, p.overview_bounds});
+    });
+    const bool whole = overview_paths_.size() != size;
+    if (!whole && (damage & QRect(QPoint(0, 0), size)).isEmpty()) return;
+    if (whole) {
+        overview_paths_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        overview_paths_.fill(Qt::transparent);
+        if (!size.isEmpty()) render_scenes(scenes, overview_paths_, overview_paths_.rect());
+    } else {
+        for (const QRect& r : damage & QRect(QPoint(0, 0), size)) {
+            QImage part(r.size(), QImage::Format_ARGB32_Premultiplied);
+            part.fill(Qt::transparent);
+            render_scenes(scenes, part, r);
+            QPainter p(&overview_paths_);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(r.topLeft(), part);
+        }
+    }
     DrawingSurface& overview = picture.surface();
     overview.cls();
-    if (!overview_scene_->ops.empty() && !picture.size().isEmpty()) {
-        QImage paths(picture.size(), QImage::Format_ARGB32_Premultiplied);
-        paths.fill(Qt::transparent);
-        render_scene(*overview_scene_, paths, paths.rect());
-        overview.paint_picture(paths, 0, 0);
-    }
-    overview_scene_->apply_final(overview);
+    if (!scenes.empty() && !size.isEmpty()) overview.paint_picture(overview_paths_, 0, 0);
 }
 
 void OverlayPainter::paint(DrawingSurface& surface) {
@@ -184,13 +469,10 @@ void OverlayPainter::paint(DrawingSurface& surface) {
     // toggle_orientation) go. The tiles below hold the map image and the grid again.
     if (surface.has_recorded()) surface.cls();
 
-    const OverlayInputs in = inputs();
-    Key key = Key::of(s_, in, view_.picOverviewMap()->size());
-    if (!scene_ || !key_ || !(*key_ == key) ||
-        !scene_->valid_for(surface.attributes(), surface.back_colour())) {
-        record(surface, in);
-        key_ = std::make_unique<Key>(key);
-    }
+    const bool fresh = all_dirty_;
+    Damage damage;
+    update_pieces(surface, inputs(), damage);
+    show_overview(fresh ? QRegion(QRect(QPoint(0, 0), view_.picOverviewMap()->size())) : damage.overview);
 
     const DrawAttributes& a = surface.attributes();
     // The picture's own size: a surface learns it only once the picture is shown.
@@ -199,12 +481,13 @@ void OverlayPainter::paint(DrawingSurface& surface) {
                      s_.grid_shown, s_.grid_cols, s_.grid_rows, a.draw_width, a.draw_style,
                      a.draw_mode, a.fore_colour};
     if (!s_.grid_shown) base_key.width = base_key.style = base_key.mode = base_key.fore = 0;
-    if (!base_key_ || !(*base_key_ == base_key) || !grid_) {
+    if (fresh || !base_key_ || !(*base_key_ == base_key) || !grid_) {
         tiles_.clear();
         base_key_ = std::make_unique<BaseKey>(base_key);
         grid_ = std::make_unique<OverlayScene>(record_grid(s_, a, map_size));
     }
     const TileBase base{surface.back_colour(), surface.background_picture(), grid_.get()};
+    repair(damage.map, base, map_size);
 
     const QRect exposed = surface.exposed().boundingRect() & QRect(QPoint(0, 0), map_size);
     if (!exposed.isEmpty()) {
@@ -215,12 +498,13 @@ void OverlayPainter::paint(DrawingSurface& surface) {
             QPainter p(&view_image_);
             p.translate(-view_rect_.topLeft());
             tiles_.for_tiles(
-                QRegion(view_rect_), map_size, [&](const QRect& area) { return render_tile(area, base, *scene_); },
+                QRegion(view_rect_), map_size, [&](const QRect& area) { return render_area(area, base); },
                 [&](const QImage& tile, const QRect& area) { p.drawImage(area.topLeft(), tile); });
         }
         surface.paint_picture(view_image_, view_rect_.x(), view_rect_.y());
     }
-    scene_->apply_final(surface);
+    apply_attributes(surface, map_final_, map_assigned_);
+    apply_attributes(view_.picOverviewMap()->surface(), overview_final_, overview_assigned_);
 }
 
 }  // namespace vimra

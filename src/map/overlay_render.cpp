@@ -27,12 +27,9 @@ Figure figure_of(const SceneOp& op) {
 
 }  // namespace
 
-void render_scene(const OverlayScene& scene, QImage& target, const QRect& area) {
-    target.bits();  // detached now, so that the painter and the pixel loops share one buffer
-    QPainter p(&target);
-    p.translate(-area.topLeft());
-    p.setClipRect(area);
-    FigureRenderer renderer(p);
+namespace {
+
+void draw_scene(FigureRenderer& renderer, const OverlayScene& scene, const QRect& area) {
     for (const SceneOp& op : scene.ops) {
         if (!op.bounds.intersects(area)) continue;
         const auto at = static_cast<std::size_t>(op.style);
@@ -42,6 +39,23 @@ void render_scene(const OverlayScene& scene, QImage& target, const QRect& area) 
             renderer.draw(figure_of(op), scene.styles[at], op.bounds);
         }
     }
+}
+
+}  // namespace
+
+void render_scene(const OverlayScene& scene, QImage& target, const QRect& area) {
+    const SceneRef one{&scene, area};
+    render_scenes(std::span<const SceneRef>(&one, 1), target, area);
+}
+
+void render_scenes(std::span<const SceneRef> scenes, QImage& target, const QRect& area) {
+    target.bits();  // detached now, so that the painter and the pixel loops share one buffer
+    QPainter p(&target);
+    p.translate(-area.topLeft());
+    p.setClipRect(area);
+    FigureRenderer renderer(p);
+    for (const SceneRef& ref : scenes)
+        if (ref.scene && ref.bounds.intersects(area)) draw_scene(renderer, *ref.scene, area);
 }
 
 }  // namespace vimra

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <span>
 
 namespace vimra {
 
@@ -13,5 +14,14 @@ struct OverlayScene;
 // Renders the operations that touch `area` (map pixels) into `target`, an RGB32 image of
 // `area`'s size whose top-left pixel is the map's `area.topLeft()`.
 void render_scene(const OverlayScene& scene, QImage& target, const QRect& area);
+
+// One scene of several rendered in turn, with the rectangle all its operations lie in.
+struct SceneRef {
+    const OverlayScene* scene = nullptr;
+    QRect bounds;
+};
+// Renders the scenes in order, each over what the earlier ones left, as one scene holding all
+// their operations would be rendered; a scene whose bounds miss `area` is passed over whole.
+void render_scenes(std::span<const SceneRef> scenes, QImage& target, const QRect& area);
 
 }  // namespace vimra

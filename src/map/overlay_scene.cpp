@@ -73,7 +73,8 @@ void OverlayScene::apply_final(DrawingSurface& surface) const {
 
 // --- recording ---
 
-SceneRecorder::SceneRecorder(const DrawAttributes& entry, std::int32_t back_colour) : a_(entry) {
+SceneRecorder::SceneRecorder(const DrawAttributes& entry, std::int32_t back_colour, TextLayouts* layouts)
+    : layouts_(layouts ? layouts : &own_layouts_), a_(entry) {
     scene_.entry = entry;
     scene_.entry_back_colour = back_colour;
 }
@@ -214,7 +215,7 @@ const QFont& SceneRecorder::current_font() {
     if (!font_spec_ || !(*font_spec_ == a_.font)) {
         font_spec_ = a_.font;
         font_ = make_font(a_.font);
-        laid_out_.clear();  // a layout holds for one font
+        laid_out_ = &layouts_->of_font(font_);  // a layout holds for one font
         const QFontMetricsF fm(font_);
         font_height_ = fm.height();
     }
@@ -228,9 +229,10 @@ void SceneRecorder::print(const QString& text) {
     const QFont& font = current_font();
     if (!text.isEmpty()) {
         // Equal texts share their layout and width: path labels repeat dates and times often.
-        auto laid_out = laid_out_.find(text);
-        if (laid_out == laid_out_.end()) {
-            laid_out = laid_out_.emplace(text, LaidOut{static_text(text), QFontMetricsF(font).horizontalAdvance(text)}).first;
+        auto laid_out = laid_out_->find(text);
+        if (laid_out == laid_out_->end()) {
+            laid_out = laid_out_->emplace(text, TextLayouts::LaidOut{static_text(text), QFontMetricsF(font).horizontalAdvance(text)})
+                           .first;
         }
         SceneText t;
         t.text = laid_out->second.text;

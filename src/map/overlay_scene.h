@@ -72,9 +72,31 @@ struct OverlayScene {
     void apply_final(DrawingSurface& surface) const;
 };
 
+// Texts laid out once per font, with their widths. Recorders that share one keep a text that
+// many labels repeat (path dates and times) laid out, and later drawn, once.
+class TextLayouts {
+public:
+    struct LaidOut {
+        QStaticText text;
+        double width = 0;
+    };
+    using OfFont = std::unordered_map<QString, LaidOut>;
+    OfFont& of_font(const QFont& font) { return fonts_[font.key()]; }
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (const auto& [key, texts] : fonts_) n += texts.size();
+        return n;
+    }
+    void clear() { fonts_.clear(); }
+
+private:
+    std::unordered_map<QString, OfFont> fonts_;
+};
+
 class SceneRecorder final : public OverlayCanvas {
 public:
-    SceneRecorder(const DrawAttributes& entry, std::int32_t back_colour);
+    // `layouts`, when given, is shared with other recorders and must outlive this one.
+    SceneRecorder(const DrawAttributes& entry, std::int32_t back_colour, TextLayouts* layouts = nullptr);
 
     void set_draw_width(int width) override;
     void set_draw_mode(int mode) override;
@@ -105,11 +127,9 @@ private:
     const QFont& current_font();
 
     OverlayScene scene_;
-    struct LaidOut {
-        QStaticText text;
-        double width = 0;
-    };
-    std::unordered_map<QString, LaidOut> laid_out_;
+    TextLayouts own_layouts_;
+    TextLayouts* layouts_;
+    TextLayouts::OfFont* laid_out_ = nullptr;  // of the current font
     DrawAttributes a_;
     std::uint32_t set_ = 0;
     std::optional<SceneStyle> last_style_;

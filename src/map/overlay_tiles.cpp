@@ -26,6 +26,13 @@ std::uint64_t tile_key(int tx, int ty) {
            static_cast<std::uint32_t>(ty);
 }
 
+template <class Tile>
+QRect tile_area(std::uint64_t key, const Tile& tile) {
+    const int tx = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+    const int ty = static_cast<int>(static_cast<std::uint32_t>(key));
+    return QRect(QPoint(tx * TileCache::kTileSize, ty * TileCache::kTileSize), tile.image.size());
+}
+
 }  // namespace
 
 OverlayScene record_grid(const State& s, const DrawAttributes& grid_pen, QSizeF map_size) {
@@ -43,7 +50,7 @@ OverlayScene record_grid(const State& s, const DrawAttributes& grid_pen, QSizeF 
     return grid.take();
 }
 
-QImage render_tile(const QRect& area, const TileBase& base, const OverlayScene& scene) {
+QImage render_tile(const QRect& area, const TileBase& base, std::span<const SceneRef> scenes) {
     QImage tile(area.size(), QImage::Format_RGB32);
     {
         QPainter p(&tile);
@@ -51,7 +58,7 @@ QImage render_tile(const QRect& area, const TileBase& base, const OverlayScene& 
         draw_base(p, area, base);
     }
     if (base.grid) render_scene(*base.grid, tile, area);
-    render_scene(scene, tile, area);
+    render_scenes(scenes, tile, area);
     return tile;
 }
 
@@ -80,6 +87,23 @@ void TileCache::for_tiles(const QRegion& region, const QSize& map_size,
         }
     }
     trim(std::max(kMinTilesKept, 2 * (tx1 - tx0 + 1) * (ty1 - ty0 + 1)));
+}
+
+bool TileCache::meets(const QRect& rect) const {
+    for (const auto& [key, tile] : tiles_)
+        if (tile_area(key, tile).intersects(rect)) return true;
+    return false;
+}
+
+void TileCache::paste(const QImage& image, const QRect& rect) {
+    for (auto& [key, tile] : tiles_) {
+        const QRect area = tile_area(key, tile);
+        const QRect common = area & rect;
+        if (common.isEmpty()) continue;
+        QPainter p(&tile.image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(common.topLeft() - area.topLeft(), image, common.translated(-rect.topLeft()));
+    }
 }
 
 QRect TileCache::tile_aligned(const QRect& rect, const QSize& map_size) {

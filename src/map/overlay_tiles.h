@@ -7,6 +7,7 @@
 //
 // Tiles start on multiples of their size; the least recently used are dropped beyond a bound.
 
+#include "map/overlay_render.h"
 #include "map/overlay_scene.h"
 #include "platform/canvas/drawing_surface.h"
 
@@ -33,8 +34,8 @@ struct TileBase {
 // (`grid_pen`); none when the grid is hidden.
 OverlayScene record_grid(const State& s, const DrawAttributes& grid_pen, QSizeF map_size);
 
-// Renders the square `area` of the map: base, grid, then the scene's operations.
-QImage render_tile(const QRect& area, const TileBase& base, const OverlayScene& scene);
+// Renders the rectangle `area` of the map: base, grid, then the scenes' operations in order.
+QImage render_tile(const QRect& area, const TileBase& base, std::span<const SceneRef> scenes);
 
 class TileCache {
 public:
@@ -49,6 +50,10 @@ public:
         tiles_.clear();
         ++generation_;
     }
+    // Whether a kept tile meets `rect`.
+    bool meets(const QRect& rect) const;
+    // Copies `image`, the map's pixels of `rect`, into every kept tile that it meets.
+    void paste(const QImage& image, const QRect& rect);
     // Changes whenever the tiles are dropped.
     std::uint64_t generation() const { return generation_; }
     // `rect` grown to whole tiles, within a map of `map_size`.

@@ -49,6 +49,7 @@ void show_units(State& s, MapView& view, bool shown) {
         icon->set_visible(true);
         if (s.unit_names_shown) set_visible(tag, true);
     }
+    s.changes.notify(ChangeKind::unit_shown);
 }
 
 void show_unit_names(State& s, MapView& view) {

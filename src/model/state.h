@@ -13,6 +13,7 @@
 //
 // Flags of the state are never stored as such, so they are bool; 16-bit counters stay 16-bit.
 
+#include "model/changes.h"
 #include "model/colors.h"
 #include "model/records.h"
 #include "model/tagged_value.h"
@@ -157,6 +158,9 @@ struct State {
 
     // --- Paths ----------------------------------------------------------------------------
     QString app_path;  // the program folder without a trailing separator
+
+    // --- Edits of painted records are announced here (see changes.h) ----------------------
+    ChangeChannel changes;
 
     // --- Variables of the main window -----------------------------------------------------
     bool grid_shown = false;

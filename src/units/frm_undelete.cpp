@@ -99,6 +99,7 @@ void FrmUndelete::restore(int slot) {
     layer_.marker(slot).set_visible(true);
     if (s_.unit_names_shown) layer_.tag(slot).set_visible(true);
     s_.units[static_cast<std::size_t>(slot)].hidden = 0;
+    s_.changes.notify(ChangeKind::unit_shown, slot);
 }
 
 void FrmUndelete::cmdCancel_Click() { close_window(); }

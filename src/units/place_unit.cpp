@@ -83,6 +83,7 @@ void place_unit_record(State& s, const UnitChoices& c) {
         if (s.cur_unit < 0 || s.cur_unit > kMaxUnits) throw RunTimeError(err::kSubscriptOutOfRange);
         const auto slot = static_cast<std::size_t>(s.cur_unit);
         s.units[slot] = build_unit_record(s.units[slot], c);
+        s.changes.notify(ChangeKind::unit_record, s.cur_unit);
         return;
     }
     if (s.unit_count < 0 || s.unit_count > kMaxUnits) throw RunTimeError(err::kSubscriptOutOfRange);

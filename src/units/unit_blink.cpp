@@ -36,12 +36,14 @@ void UnitBlink::invert() {
     if (!layer_.imgUnit().exists(slot_)) return;
     ImageControl& img = layer_.icon(slot_);
     img.set_visible(!img.visible());
+    s_.changes.notify(ChangeKind::unit_shown, slot_);
 }
 
 void UnitBlink::restore() {
     // Whatever happened to the unit meanwhile decides, not the inversions: a unit deleted or
     // hidden during the blink stays invisible.
     if (layer_.imgUnit().exists(slot_)) layer_.icon(slot_).set_visible(unit_shown_on_map(s_, layer_, slot_));
+    s_.changes.notify(ChangeKind::unit_shown, slot_);
     slot_ = -1;
     view_.refresh();
 }

@@ -78,6 +78,7 @@ void UnitCommands::copy_unit() {
 
     s_.unit_count = static_cast<std::int16_t>(n + 1);
     s_.units_saved = false;
+    s_.changes.notify(ChangeKind::unit_record, n);
 }
 
 // --- deleting and hiding -------------------------------------------------------------------------
@@ -94,6 +95,7 @@ void UnitCommands::delete_unit() {
     if (layer_.shpUnit().exists(c)) layer_.marker(c).set_visible(false);
     if (layer_.lblUnitName().exists(c)) layer_.tag(c).set_visible(false);
     s_.units_saved = false;
+    s_.changes.notify(ChangeKind::unit_shown, c);
 }
 
 void UnitCommands::hide_unit() {
@@ -104,6 +106,7 @@ void UnitCommands::hide_unit() {
     layer_.tag(c).set_visible(false);
     layer_.marker(c).set_visible(false);
     s_.units[static_cast<std::size_t>(c)].hidden = -1;
+    s_.changes.notify(ChangeKind::unit_shown, c);
     hide_panel();
 }
 
@@ -150,6 +153,7 @@ void UnitCommands::open_undelete_list(bool unhide) {
 
 void UnitCommands::unit_slots_replaced() {
     ++generation_;
+    s_.changes.notify(ChangeKind::unit_record);
     if (undelete_.loaded()) {
         s_.undelete_mode = false;
         s_.unhide_mode = false;

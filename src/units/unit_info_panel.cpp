@@ -145,6 +145,7 @@ void UnitInfoPanel::lstUIforce_DblClick() {
 void UnitInfoPanel::optOrientation_Click(int index) {
     if (filling_ || !take_shown_unit()) return;
     s_.units[static_cast<std::size_t>(s_.cur_unit)].orientation = static_cast<std::int16_t>(index);
+    s_.changes.notify(ChangeKind::unit_orientation, s_.cur_unit);
     s_.units_saved = false;
     view_.refresh();  // the orientation arcs follow
 }

@@ -150,6 +150,7 @@ void UnitLayer::place_new_or_redraw(int x, int y, bool retrying) {
     colour_marker(slot);
     tag(slot).set_caption(u.name);
     keep_zoom_icons(u);
+    s_.changes.notify(ChangeKind::unit_record, slot);
     if (s_.editing_unit) return;
 
     update_overview_unit();
@@ -184,6 +185,7 @@ void UnitLayer::move_unit(int x, int y) {
     s_.cur_waypt = 1;
     u.wpt_points[1] = icon_centre(img.geometry());
     update_overview_unit();
+    s_.changes.notify(ChangeKind::unit_position, slot);
     if (show_unit_info) show_unit_info();
     s_.units_saved = false;
 }
@@ -228,6 +230,7 @@ void UnitLayer::picOverviewMap_DragDrop(Control& source, double x, double y) {
         t.set_visible(s_.unit_names_shown);
         s_.cur_waypt = 1;
         s_.units[slot].wpt_points[1] = icon_centre(img.geometry());
+        s_.changes.notify(ChangeKind::unit_position, slot);
         s_.units_saved = false;
     }
     source.bring_to_front();

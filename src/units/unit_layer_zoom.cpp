@@ -87,6 +87,7 @@ void UnitLayer::zoom_units(int level) {
         icon(slot).set_visible(shown);
         if (s_.unit_names_shown) tag(slot).set_visible(shown);
     }
+    s_.changes.notify(ChangeKind::unit_record);
 
     if (graphics_) {
         graphics_->normal().set_background_colour(normal_back);

@@ -52,7 +52,8 @@ TEST_F(OverlayCache, APartialRepaintRendersOnlyTheTilesItTouches) {
     EXPECT_EQ(part.copy(exposed), whole.copy(exposed));
 }
 
-TEST_F(OverlayCache, TogglesCountersAndIconMovesShowWithoutInvalidating) {
+// Flags and counters are noticed; a moved icon is a unit's position, announced by the move.
+TEST_F(OverlayCache, TogglesCountersAndAnnouncedIconMovesShowWithoutInvalidating) {
     add_arrow(kRed);
     EXPECT_EQ(render().pixel(80, 100), rgb_of(kRed));
     s->arrows_shown = false;
@@ -65,6 +66,7 @@ TEST_F(OverlayCache, TogglesCountersAndIconMovesShowWithoutInvalidating) {
     add_unit(0, QPointF(200, 150)).orientation = 0;
     EXPECT_EQ(arc_width(render(), QPointF(200, 150)), 4);
     (*icons)(0).move(285, 185);  // centre (300, 200)
+    s->changes.notify(ChangeKind::unit_position, 0);
     const QImage moved = render();
     EXPECT_EQ(arc_width(moved, QPointF(200, 150)), 0);
     EXPECT_EQ(arc_width(moved, QPointF(300, 200)), 4);
