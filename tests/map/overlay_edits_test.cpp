@@ -11,6 +11,7 @@
 #include "platform/canvas/map_picture.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
 #include "support/main_window.h"
 #include "units/frm_addunits.h"
 #include "units/frm_freetext.h"
@@ -121,14 +122,7 @@ struct OverlayEdits : ::testing::Test {
 
     // A unit of that side as the add/edit dialog writes it, placed with a click at (x, y).
     void place(const char* side, int x, int y) {
-        Unit& u = s->units[static_cast<std::size_t>(s->unit_count)];
-        reset_unit(u);
-        u.side = QString::fromLatin1(side);
-        u.name = QStringLiteral("Unit %1").arg(s->unit_count);
-        u.type_picture = 20;
-        u.echelon = 7;
-        u.color = 0x3366FF;
-        s->cur_unit = s->unit_count;
+        testing_units::dialog_writes(*s, QStringLiteral("Unit %1").arg(s->unit_count), QString::fromLatin1(side));
         s->place_exit = true;
         click(QPoint(x, y));
         s->place_exit = false;
