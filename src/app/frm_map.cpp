@@ -348,17 +348,28 @@ int program_key_code(const QKeyEvent& key) {
 }  // namespace
 
 bool FrmMap::eventFilter(QObject* watched, QEvent* event) {
-    // The key goes on to the focused control afterwards: nothing is consumed.
+    // The key goes on to the focused control afterwards: nothing is consumed. Whether this window
+    // is the active one does not matter: a key that reaches one of its widgets is its key (after a
+    // modeless dialog closed the window may get keys before it is made active again).
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && isActiveWindow()) {
+        static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // A key press travels up the parents; handle it once, where it was first delivered.
-        if (watched == QApplication::focusWidget() || (watched == this && !QApplication::focusWidget())) {
+        if (!is_key_propagation(*key, static_cast<QWidget*>(watched))) {
             const int code = program_key_code(*key);
             if (code) Form_KeyDown(code, 0);
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool FrmMap::is_key_propagation(const QKeyEvent& key, QWidget* receiver) {
+    // A key press that its first receiver leaves unaccepted travels on to the parents as the same
+    // event: it is handled once, where it was first delivered.
+    const bool onwards = &key == last_key_.event && key.timestamp() == last_key_.timestamp &&
+                         key.key() == last_key_.key && last_key_.receiver &&
+                         receiver != last_key_.receiver && receiver->isAncestorOf(last_key_.receiver);
+    last_key_ = {&key, key.timestamp(), key.key(), receiver};
+    return onwards;
 }
 
 }  // namespace vimra

@@ -13,6 +13,7 @@
 class QLabel;
 class QAction;
 class QAbstractButton;
+class QKeyEvent;
 
 namespace vimra {
 
@@ -109,6 +110,7 @@ private:
     void wire_commands();
     void wire_units();
     void Form_Resize();
+    bool is_key_propagation(const QKeyEvent& key, QWidget* receiver);
 
     State& s_;
     QString picture_folder_;
@@ -132,6 +134,13 @@ private:
     bool exit_confirmed_ = false;
     UnitInfoPanel* unit_panel_ = nullptr;
     QPointer<FrmAddunits> addunits_;
+    struct DeliveredKey {
+        const QKeyEvent* event = nullptr;
+        quint64 timestamp = 0;
+        int key = 0;
+        QPointer<QWidget> receiver;
+    };
+    DeliveredKey last_key_;  // the key press handled last and where it was delivered
 };
 
 }  // namespace vimra

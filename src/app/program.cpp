@@ -6,6 +6,7 @@
 #include "app/startup/map_set_loader.h"
 #include "model/state.h"
 #include "platform/core/paths.h"
+#include "platform/core/run_time_error.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,6 +50,12 @@ void Program::show_main_window() {
         main_window_->setGeometry(screen->availableGeometry());
     main_window_->showMaximized();
     if (on_main_window_shown) on_main_window_shown(*main_window_);
+}
+
+ProgramApplication::ErrorReport Program::error_report() {
+    return [this](const QString& place, const RunTimeError& error) {
+        show_error(*state_, place, error, main_window_.get());
+    };
 }
 
 void Program::end(int status) {

@@ -2,6 +2,7 @@
 // The program's start: the splash reads the configuration files and loads the map set, then the
 // main window initialises, closes the splash and opens maximised.
 
+#include "app/program_application.h"
 #include "platform/ui/qt_ui_services.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ public:
     std::function<void(int status)> on_end;
     // The main window has been shown.
     std::function<void(FrmMap&)> on_main_window_shown;
+
+    // Shows a run-time error that escaped an event handler in the error window.
+    ProgramApplication::ErrorReport error_report();
 
     FrmMap* main_window() const { return main_window_.get(); }
     State& state() const { return *state_; }

@@ -30,6 +30,9 @@ constexpr int kWidthAllowance = 299;   // view left + vertical scroll bar
 constexpr int kHeightAllowance = 102;  // view top + scroll bar + status bar + two gaps
 constexpr int kMinInnerWidth = 301;
 constexpr int kMinInnerHeight = 104;
+// The view's single-line border is 2 pixels wide on each side: its client area, which the
+// screenshot copies, is 4 pixels narrower and lower than the view.
+constexpr int kViewBorder = 2;
 
 // During a zoom step the new scroll values are set before the real ranges are known; the bound
 // only has to hold every value a map of the supported size can need.
@@ -37,11 +40,11 @@ constexpr int kZoomScrollBound = 1 << 20;
 
 int rounded(double v) { return static_cast<int>(round_half_even(v)); }
 
-QFrame* bordered_frame(QWidget* parent, const char* name) {
+QFrame* bordered_frame(QWidget* parent, const char* name, int border = 1) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(1);
+    frame->setLineWidth(border);
     return frame;
 }
 
@@ -49,11 +52,12 @@ QFrame* bordered_frame(QWidget* parent, const char* name) {
 
 MapView::MapView(State& state, QWidget* client) : QObject(client), s_(state), client_(client) {
     // The map view and the map picture inside it.
-    main_map_frame_ = bordered_frame(client, "picMainMap");
+    main_map_frame_ = bordered_frame(client, "picMainMap", kViewBorder);
     main_map_frame_->setGeometry(kViewLeft, kViewTop, kViewDesignWidth, kViewDesignHeight);
     main_map_frame_->setCursor(Qt::CrossCursor);
     main_map_viewport_ = new QWidget(main_map_frame_);
-    main_map_viewport_->setGeometry(1, 1, kViewDesignWidth - 2, kViewDesignHeight - 2);
+    main_map_viewport_->setGeometry(kViewBorder, kViewBorder, kViewDesignWidth - 2 * kViewBorder,
+                                    kViewDesignHeight - 2 * kViewBorder);
     map_ = new MapPicture(main_map_viewport_);
     map_->setObjectName(QStringLiteral("picMap"));
     map_->set_back_colour(rgb(255, 255, 255));
@@ -214,31 +218,37 @@ void MapView::layout(int inner_width, int inner_height) {
 void MapView::fit_view() {
     auto set_view = [this](int w, int h) {
         main_map_frame_->resize(w, h);
-        main_map_viewport_->resize(std::max(0, w - 2), std::max(0, h - 2));
+        main_map_viewport_->resize(std::max(0, w - 2 * kViewBorder), std::max(0, h - 2 * kViewBorder));
     };
     set_view(view_width(), view_height());
 
     // Width step first, then the height step, each against the view as it is at that moment.
-    if (map_width() < view_width()) {
+    const bool narrower = map_width() < view_width();
+    if (narrower) {
         set_view(map_width(), view_height());
-        scrl_h_->setEnabled(false);
     } else {
         set_view(view_width(), inner_height_ - kHeightAllowance);
-        scrl_h_->setEnabled(true);
-        scrl_h_->setMaximum(map_width() - view_width());
-        scrl_h_->setPageStep(rounded(view_width() / 2.0));
-        scrl_h_->setSingleStep(rounded(scrl_h_->maximum() / 10.0));
     }
-    if (map_height() < view_height()) {
+    const bool lower = map_height() < view_height();
+    if (lower) {
         set_view(view_width(), map_height());
-        scrl_v_->setEnabled(false);
     } else {
         set_view(inner_width_ - kWidthAllowance, view_height());
-        scrl_v_->setEnabled(true);
-        scrl_v_->setMaximum(map_height() - view_height());
-        scrl_v_->setPageStep(rounded(view_height() / 2.0));
-        scrl_v_->setSingleStep(rounded(scrl_v_->maximum() / 10.0));
     }
+    // The ranges follow the view as both steps leave it: the height step may have widened the view
+    // after the width step, and a range set against the narrower view would scroll the map out.
+    fit_scroll_range(scrl_h_, !narrower, map_width(), view_width());
+    fit_scroll_range(scrl_v_, !lower, map_height(), view_height());
+}
+
+void MapView::fit_scroll_range(QScrollBar* bar, bool fills_view, int map_extent, int view_extent) {
+    // A map that does not fill the view cannot scroll: the disabled bar holds 0 as its maximum,
+    // so that panning, the keypad and edge scrolling cannot push the map out of view.
+    const bool scrolls = fills_view && map_extent >= view_extent;
+    bar->setEnabled(scrolls);
+    bar->setMaximum(scrolls ? map_extent - view_extent : 0);
+    bar->setPageStep(rounded(view_extent / 2.0));
+    bar->setSingleStep(rounded(bar->maximum() / 10.0));
 }
 
 void MapView::scrlHmap_Change() { scroll_changed(true); }

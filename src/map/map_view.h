@@ -101,6 +101,7 @@ public:
 
 private:
     void paint_map(DrawingSurface& surface);
+    void fit_scroll_range(QScrollBar* bar, bool fills_view, int map_extent, int view_extent);
     void scroll_changed(bool horizontal);
     void place_view_box();
     void show_level_picture();

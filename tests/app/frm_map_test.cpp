@@ -209,6 +209,67 @@ TEST_F(MainWindow, RightButtonPanningMovesByTheWholeDrag) {
     EXPECT_EQ(h()->value(), 1000);
 }
 
+// Presses the right button at one point of the map and releases it at another, as the user pans.
+void right_drag(FrmMap& w, QPoint from, QPoint to) {
+    QWidget* map = w.view().picMap();
+    QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, map->mapTo(&w, from));
+    QTest::mouseMove(w.windowHandle(), map->mapTo(&w, to));
+    QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, map->mapTo(&w, to));
+}
+
+TEST_F(MainWindow, AMapSmallerThanTheViewCannotBeScrolledOutOfView) {
+    // At level 1 the 1325 x 1015 map is narrower and lower than this 1724 x 1317 view.
+    lay_out(1724 + 299, 1317 + 102);
+    h()->setValue(500);
+    v()->setValue(400);
+    w->mnuZoomOut_Click();
+    ASSERT_EQ(w->view().view_width(), 1325);
+    ASSERT_EQ(w->view().view_height(), 1015);
+    for (QScrollBar* bar : {h(), v()}) {
+        EXPECT_FALSE(bar->isEnabled());
+        EXPECT_EQ(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), 0);
+    }
+    w->activateWindow();
+    for (Qt::Key key : {Qt::Key_6, Qt::Key_2, Qt::Key_3})
+        QTest::keyClick(w.get(), key, Qt::KeypadModifier);
+    right_drag(*w, QPoint(600, 500), QPoint(300, 200));
+    w->cmdEdgescroll_Click();
+    const QSize view(w->view().view_width(), w->view().view_height());
+    QTest::mouseMove(w->windowHandle(), w->view().picMap()->mapTo(w.get(), QPoint(view.width() - 6, view.height() - 8)));
+    EXPECT_EQ(h()->value(), 0);
+    EXPECT_EQ(v()->value(), 0);
+    EXPECT_EQ(w->view().picMap()->pos(), QPoint(0, 0));
+
+    // Zoomed in again the view has its full size and the ranges end at the map's edges.
+    w->mnuZoomIn_Click();
+    EXPECT_EQ(w->view().view_width(), 1724);
+    EXPECT_EQ(w->view().view_height(), 1317);
+    EXPECT_EQ(h()->maximum(), 2650 - 1724);
+    EXPECT_EQ(v()->maximum(), 2030 - 1317);
+    h()->setValue(h()->maximum());
+    v()->setValue(v()->maximum());
+    // No blank band: the map reaches past the client area (its last pixels lie under the border).
+    EXPECT_GE(w->view().picMap()->x() + 2650, w->view().picMap()->parentWidget()->width());
+    EXPECT_GE(w->view().picMap()->y() + 2030, w->view().picMap()->parentWidget()->height());
+}
+
+TEST_F(MainWindow, ANarrowButTallMapKeepsTheFullWidthWithNoHorizontalRange) {
+    lay_out(1724 + 299, 700);
+    h()->setValue(800);
+    w->mnuZoomOut_Click();
+    EXPECT_EQ(w->view().view_width(), 1724);  // the height step restores the full width
+    EXPECT_FALSE(h()->isEnabled());
+    EXPECT_EQ(h()->maximum(), 0);
+    EXPECT_TRUE(v()->isEnabled());
+    EXPECT_EQ(v()->maximum(), 1015 - 598);
+    w->activateWindow();
+    QTest::keyClick(w.get(), Qt::Key_6, Qt::KeypadModifier);
+    right_drag(*w, QPoint(900, 300), QPoint(100, 300));
+    EXPECT_EQ(h()->value(), 0);
+    EXPECT_EQ(w->view().picMap()->x(), 0);
+}
+
 TEST_F(MainWindow, TooSmallAWindowKeepsTheLastLayout) {
     const int view_w = w->view().view_width();
     w->view().layout(300, 500);

@@ -32,10 +32,10 @@ TEST_F(CaptureTest, HoldsTheScrolledPartOfTheMapWithItsControls) {
     view->scrlHmap()->setValue(400);
     view->scrlVmap()->setValue(250);
     const QImage shot = capture_map_view(*view);
-    // The client area of the 715 x 592 view, inside its one-pixel border.
-    EXPECT_EQ(shot.size(), QSize(713, 590));
+    // The client area of the 715 x 592 view, inside its 2-pixel border.
+    EXPECT_EQ(shot.size(), QSize(711, 588));
     EXPECT_EQ(shot.pixel(0, 0), map_at(400, 250));
-    EXPECT_EQ(shot.pixel(712, 589), map_at(1112, 839));
+    EXPECT_EQ(shot.pixel(710, 587), map_at(1110, 837));
     EXPECT_EQ(shot.pixel(50, 20), map_at(450, 270));
     // The icon covers 29 x 31 pixels from (501, 300).
     EXPECT_EQ(shot.pixel(101, 50), qRgb(0, 0, 255));
@@ -43,6 +43,13 @@ TEST_F(CaptureTest, HoldsTheScrolledPartOfTheMapWithItsControls) {
     EXPECT_EQ(shot.pixel(130, 50), map_at(530, 300));
     icon->set_visible(false);
     EXPECT_EQ(capture_map_view(*view).pixel(101, 50), map_at(501, 300));
+}
+
+TEST_F(CaptureTest, IsTheViewLessItsBorderOnEachSide) {
+    view->layout(600 + 299, 400 + 102);
+    ASSERT_EQ(view->view_width(), 600);
+    ASSERT_EQ(view->view_height(), 400);
+    EXPECT_EQ(capture_map_view(*view).size(), QSize(596, 396));
 }
 
 TEST_F(CaptureTest, WithoutTheMapImageShowsTheWhiteSurfaceAndTheControls) {

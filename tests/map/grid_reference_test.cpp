@@ -81,6 +81,33 @@ TEST_F(GridFixture, WrappedEastingsReadAsPast99) {
     EXPECT_EQ(pixel_to_grid(*s, p.x, 100).east, QString("05.00"));
 }
 
+TEST_F(GridFixture, OnAWrappingMapOnlyEastingsBeforeTheFirstLineCountPast99) {
+    compute_grid_extent(*s, 76 * 50, 2030);
+    at_level(2);
+    // The first vertical line is easting 29 itself; the band left of it (28) and 00 to 05 wrap.
+    struct Case { const char* east; int x; };
+    const Case cases[] = {{"2900", 4}, {"2998", 53}, {"2800", (128 - 29) * 50 + 4}, {"0000", 71 * 50 + 4}};
+    for (const auto& c : cases) EXPECT_EQ(grid_to_pixel(*s, c.east, "7400").x, c.x) << c.east;
+    EXPECT_EQ(pixel_to_grid(*s, 4, 100).east, QString("29.00"));
+    EXPECT_EQ(pixel_to_grid(*s, 71 * 50 + 4, 100).east, QString("00.00"));
+    EXPECT_EQ(pixel_to_grid(*s, 71 * 50 + 2, 100).east, QString("99.96"));
+}
+
+TEST_F(GridFixture, AMapEndingExactlyOnEasting100) {
+    compute_grid_extent(*s, 71 * 50, 2030);  // 71 + 29 = 100: the last line is 00
+    EXPECT_EQ(s->grid_cols, 71);
+    EXPECT_EQ(s->east_last, 0);
+    at_level(2);
+    const PixelPoint last_line = grid_to_pixel(*s, "0000", "7400");
+    EXPECT_EQ(last_line.x, 71 * 50 + 4);
+    EXPECT_EQ(pixel_to_grid(*s, last_line.x, 100).east, QString("00.00"));
+    EXPECT_EQ(grid_to_pixel(*s, "9998", "7400").x, 71 * 50 + 3);  // 99.98 stays below 100
+    // One column less ends on 99: nothing wraps, so 00 lies left of the map.
+    compute_grid_extent(*s, 70 * 50, 2030);
+    EXPECT_EQ(s->east_last, 99);
+    EXPECT_LT(grid_to_pixel(*s, "0000", "7400").x, 0);
+}
+
 TEST_F(GridFixture, NonNumericReferenceIsATypeMismatch) {
     at_level(2);
     for (const char* bad : {"ab12", "12xy", "", "1"}) {

@@ -22,6 +22,23 @@ TEST(Codepage, HighBytesAreTheWesternCharacters) {
     EXPECT_EQ(to_ansi(QString(QChar(0x9D))), QByteArray("\x9D"));
 }
 
+TEST(Codepage, EveryDefinedCharacterFrom0x80To0x9FBothWays) {
+    // windows-1252 at 0x80..0x9F; 0 marks the five bytes it leaves undefined.
+    const char16_t table[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88..8F
+        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98..9F
+    };
+    for (int i = 0; i < 32; ++i) {
+        if (!table[i]) continue;
+        const QByteArray byte(1, static_cast<char>(0x80 + i));
+        const QString ch(QChar(table[i]));
+        EXPECT_EQ(from_ansi(byte), ch) << std::hex << 0x80 + i;
+        EXPECT_EQ(to_ansi(ch), byte) << std::hex << 0x80 + i;
+    }
+}
+
 TEST(Codepage, UnrepresentableCharactersBecomeOneQuestionMarkEach) {
     EXPECT_EQ(to_ansi(QString::fromUtf16(u"a\u03A9b")), QByteArray("a?b"));
     EXPECT_EQ(to_ansi(QString(QChar(0x80))), QByteArray("?"));  // 0x80 is the euro sign here

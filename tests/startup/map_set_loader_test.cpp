@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 namespace vimra {
@@ -88,6 +89,32 @@ TEST_F(MapSetLoading, DamagedImagesAreReportedWithTheirNumber) {
         EXPECT_FALSE(load());
         EXPECT_EQ(ui_.messages(), QStringList{damaged_message(481)});
         EXPECT_EQ(ui_.records().front().icon, MsgIcon::Warning);
+    }
+}
+
+// The decoder paints what a cut-off JPEG lacks in grey and reports nothing: a grey map.
+TEST_F(MapSetLoading, ATruncatedJpegIsADamagedImageNotAGreyMap) {
+    const QString file = QStringLiteral("map/map050.jpg");
+    const auto cut_in_half = [](const QByteArray& b) { return b.left(b.size() / 2); };
+    const auto without_end_marker = [](const QByteArray& b) { return b.chopped(2); };
+    const auto with_bytes_after_the_end = [](const QByteArray& b) { return b + QByteArray(100, '\0'); };
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> change;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"cut in half", cut_in_half, false},
+        {"without its end marker", without_end_marker, false},
+        {"with bytes after its end marker", with_bytes_after_the_end, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_.clear_records();
+        folder_.write_map_set(QSize(400, 300));
+        folder_.write(file, c.change(folder_.read(file)));
+        EXPECT_EQ(load(), c.loads);
+        EXPECT_EQ(ui_.messages(), c.loads ? QStringList{} : QStringList{damaged_message(481)});
     }
 }
 

@@ -1,8 +1,12 @@
 #include "app/startup/map_set_loader.h"
 
+#include "app/startup/jpeg_structure.h"
+
 #include "platform/core/paths.h"
 #include "platform/core/run_time_error.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <future>
@@ -25,11 +29,17 @@ bool ratio_holds(const QImage& small, const QImage& large) {
 DecodedImage decode_map_image(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return failure(MapLoadError::Missing, err::kFileNotFound);
-    QImageReader reader(path);
-    if (!reader.canRead()) {
-        const bool unopened = reader.error() == QImageReader::FileNotFoundError;
-        return failure(MapLoadError::Damaged, unopened ? err::kPathFileAccessError : err::kInvalidPicture);
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failure(MapLoadError::Damaged, err::kPathFileAccessError);
+    QByteArray bytes = file.readAll();
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) return failure(MapLoadError::Damaged, err::kInvalidPicture);
+    // A JPEG cut short decodes without an error, its missing part grey.
+    if (reader.format() == "jpeg" && !jpeg_is_complete(bytes))
+        return failure(MapLoadError::Damaged, err::kInvalidPicture);
     QImage image = reader.read();
     if (image.isNull()) return failure(MapLoadError::Damaged, err::kInvalidPicture);
     if (image.format() != QImage::Format_RGB32) {

@@ -21,6 +21,7 @@ constexpr ErrorText kErrorTable[] = {
     {err::kSubscriptOutOfRange, "Subscript out of range"},
     {err::kDivisionByZero, "Division by zero"},
     {err::kTypeMismatch, "Type mismatch"},
+    {err::kInternalError, "Internal error"},
     {err::kBadFileNameOrNumber, "Bad file name or number"},
     {err::kFileNotFound, "File not found"},
     {err::kBadFileMode, "Bad file mode"},
