@@ -183,6 +183,8 @@ void FrmMap::mnuUnits_Click() {
     if (show_addunits) show_addunits();
 }
 
+QSize FrmMap::design_size() const { return {715 + 299, 592 + 102 + menuBar()->sizeHint().height()}; }
+
 int FrmMap::inner_width() const { return client_->width(); }
 int FrmMap::inner_height() const { return client_->height(); }
 
@@ -279,6 +281,8 @@ void FrmMap::resizeEvent(QResizeEvent* event) {
 
 void FrmMap::Form_Resize() {
     status_->setGeometry(0, inner_height() - StatusBar::kHeight, inner_width(), StatusBar::kHeight);
+    // In a low window the logo reaches down to the status bar, which stays on top of it.
+    status_->raise();
     view_->layout(inner_width(), inner_height());
 }
 

@@ -96,6 +96,9 @@ public:
     // The key preview: the main window sees every key before the focused control.
     void Form_KeyDown(int key_code, int shift);
 
+    // The window's size at design: the map view 715 x 592 with the regions around it.
+    QSize design_size() const;
+
     // The client area's size, as the layout reads it.
     int inner_width() const;
     int inner_height() const;

@@ -45,9 +45,13 @@ void Program::show_main_window() {
         end(1);
         return;
     }
-    // Restored, the window fills the screen's work area; maximised, the same area is its own.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        main_window_->setGeometry(screen->availableGeometry());
+    // Restored, the window has its design size, centred on the screen's work area.
+    main_window_->resize(main_window_->design_size());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect restored(QPoint(), main_window_->size());
+        restored.moveCenter(screen->availableGeometry().center());
+        main_window_->move(restored.topLeft());
+    }
     main_window_->showMaximized();
     if (on_main_window_shown) on_main_window_shown(*main_window_);
 }

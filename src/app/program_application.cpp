@@ -1,5 +1,6 @@
 #include "app/program_application.h"
 
+#include "platform/canvas/point_font.h"
 #include "platform/core/run_time_error.h"
 
 #include <QEvent>
@@ -9,7 +10,12 @@
 
 namespace vimra {
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The windows were laid out for MS Sans Serif at 8 points: every control takes it unless it
+    // names a font of its own.
+    install_design_font_faces();
+    setFont(make_font(FontSpec{}));
+}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     try {

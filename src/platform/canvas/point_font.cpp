@@ -1,5 +1,6 @@
 #include "platform/canvas/point_font.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +14,12 @@ QFont make_font(const FontSpec& spec) {
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikethrough);
     return font;
+}
+
+void install_design_font_faces() {
+    const QStringList metric_twins = {QStringLiteral("Liberation Sans")};
+    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")})
+        QFont::insertSubstitutions(face, metric_twins);
 }
 
 }  // namespace vimra

@@ -19,4 +19,8 @@ struct FontSpec {
 
 QFont make_font(const FontSpec& spec);
 
+// Lets the design's faces resolve to faces with the same widths where the system has them
+// (Liberation Sans for Arial and for MS Sans Serif), so that captions sized for them fit.
+void install_design_font_faces();
+
 }  // namespace vimra
