@@ -88,6 +88,47 @@ qint64 area_of(const QRegion& region) {
     return n;
 }
 
+bool same_text(const SceneText& a, const SceneText& b) {
+    return a.text == b.text && a.at == b.at && a.colour == b.colour && a.font == b.font && a.back == b.back &&
+           a.back_colour == b.back_colour;
+}
+
+// Whether operation i of `a` draws what operation j of `b` draws.
+bool same_op(const OverlayScene& a, std::size_t i, const OverlayScene& b, std::size_t j) {
+    const SceneOp& x = a.ops[i];
+    const SceneOp& y = b.ops[j];
+    if (x.kind != y.kind || x.bounds != y.bounds) return false;
+    const auto xs = static_cast<std::size_t>(x.style);
+    const auto ys = static_cast<std::size_t>(y.style);
+    if (x.kind == SceneOp::Kind::Text) return same_text(a.texts[xs], b.texts[ys]);
+    return x.line == y.line && x.rect == y.rect && x.start16 == y.start16 && x.span16 == y.span16 &&
+           x.points == y.points && a.styles[xs] == b.styles[ys];
+}
+
+void add(std::vector<QRect>& damage, const QRect& r) {
+    if (!r.isEmpty()) damage.push_back(r);
+}
+
+// Where the pixels of a piece recorded again may differ: around the operations that changed.
+// A piece that draws as many operations as before is compared operation by operation, so that
+// a unit that moves damages the first leg of its path, not the whole path.
+void diff_damage(const OverlayScene& old, const QRect& old_bounds, const OverlayScene& now, const QRect& now_bounds,
+                 std::vector<QRect>& damage) {
+    if (old.ops.size() != now.ops.size()) {
+        add(damage, old_bounds);
+        add(damage, now_bounds);
+        return;
+    }
+    QRect changed_old, changed_now;
+    for (std::size_t i = 0; i < now.ops.size(); ++i) {
+        if (same_op(old, i, now, i)) continue;
+        changed_old |= old.ops[i].bounds;
+        changed_now |= now.ops[i].bounds;
+    }
+    add(damage, changed_old);
+    add(damage, changed_now);
+}
+
 }  // namespace
 
 // Everything beneath the layers that the tiles hold.
@@ -344,8 +385,8 @@ void OverlayPainter::update_layer(Layer layer, Walk& walk) {
 void OverlayPainter::resize_units(LayerPieces& layer, int count, Damage& damage) {
     const auto n = static_cast<std::size_t>(count);
     for (std::size_t i = n; i < layer.units.size(); ++i) {
-        damage.map += layer.units[i].bounds;
-        damage.overview += layer.units[i].overview_bounds;
+        add(damage.map, layer.units[i].bounds);
+        add(damage.overview, layer.units[i].overview_bounds);
     }
     layer.units.resize(n);
 }
@@ -369,22 +410,20 @@ void OverlayPainter::record_piece(Layer layer, int slot, Piece& piece, Walk& wal
     SceneRecorder map(walk.map, walk.map_back, &layouts_);
     SceneRecorder overview(walk.overview, walk.overview_back, &layouts_);
     draw_piece(layer, slot, map, overview, walk.in);
-    const QRect old_bounds = piece.recorded ? piece.bounds : QRect();
-    const QRect old_overview = piece.recorded ? piece.overview_bounds : QRect();
     // A hint stands for the change only when the attributes the piece drew with still hold.
     const bool hinted = piece.recorded && piece.dirty && piece.hint && piece.map.valid_for(walk.map, walk.map_back);
-    piece.map = map.take();
-    piece.overview = overview.take();
+    OverlayScene old_map = std::exchange(piece.map, map.take());
+    OverlayScene old_overview = std::exchange(piece.overview, overview.take());
+    const QRect old_bounds = piece.recorded ? piece.bounds : QRect();
+    const QRect old_overview_bounds = piece.recorded ? piece.overview_bounds : QRect();
     piece.bounds = bounds_of(piece.map);
     piece.overview_bounds = bounds_of(piece.overview);
     if (hinted) {
-        walk.damage.map += *piece.hint;
+        add(walk.damage.map, *piece.hint);
     } else {
-        walk.damage.map += old_bounds;
-        walk.damage.map += piece.bounds;
+        diff_damage(old_map, old_bounds, piece.map, piece.bounds, walk.damage.map);
     }
-    walk.damage.overview += old_overview;
-    walk.damage.overview += piece.overview_bounds;
+    diff_damage(old_overview, old_overview_bounds, piece.overview, piece.overview_bounds, walk.damage.overview);
     piece.recorded = true;
     piece.dirty = false;
     piece.hint.reset();
@@ -411,9 +450,15 @@ QImage OverlayPainter::render_area(const QRect& area, const TileBase& base) cons
 }
 
 // Renders the damage again wherever it is kept: in the tiles and in the view's picture.
-void OverlayPainter::repair(const QRegion& damage, const TileBase& base, const QSize& map_size) {
+void OverlayPainter::repair(const std::vector<QRect>& damage, const TileBase& base, const QSize& map_size) {
+    if (damage.empty()) return;
+    if (damage.size() > kMostDamageRects) {
+        tiles_.clear();
+        return;
+    }
     const QRect map(QPoint(0, 0), map_size);
-    const QRegion wanted = damage & map;
+    QRegion wanted;
+    for (const QRect& r : damage) wanted += r & map;
     if (wanted.isEmpty()) return;
     if (wanted.rectCount() > kMostDamageRects ||
         area_of(wanted) > kMostDamage * static_cast<double>(map_size.width()) * map_size.height()) {
@@ -436,15 +481,18 @@ void OverlayPainter::repair(const QRegion& damage, const TileBase& base, const Q
 
 // The overview is cleared and gets its paths, as one picture: drawn there, thousands of legs
 // would be drawn again on every repaint of the overview.
-void OverlayPainter::show_overview(const QRegion& damage) {
+void OverlayPainter::show_overview(const std::vector<QRect>& damage_rects, bool whole) {
     MapPicture& picture = *view_.picOverviewMap();
     const QSize size = picture.size();
+    whole = whole || overview_paths_.size() != size || damage_rects.size() > kMostDamageRects;
+    QRegion damage;
+    if (!whole)
+        for (const QRect& r : damage_rects) damage += r;
+    if (!whole && (damage & QRect(QPoint(0, 0), size)).isEmpty()) return;
     std::vector<SceneRef> scenes;
     each_scene([&](const Piece& p) {
         if (!p.overview.ops.empty()) scenes.push_back({&p.overview, p.overview_bounds});
     });
-    const bool whole = overview_paths_.size() != size;
-    if (!whole && (damage & QRect(QPoint(0, 0), size)).isEmpty()) return;
     if (whole) {
         overview_paths_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         overview_paths_.fill(Qt::transparent);
@@ -472,7 +520,7 @@ void OverlayPainter::paint(DrawingSurface& surface) {
     const bool fresh = all_dirty_;
     Damage damage;
     update_pieces(surface, inputs(), damage);
-    show_overview(fresh ? QRegion(QRect(QPoint(0, 0), view_.picOverviewMap()->size())) : damage.overview);
+    show_overview(damage.overview, fresh);
 
     const DrawAttributes& a = surface.attributes();
     // The picture's own size: a surface learns it only once the picture is shown.

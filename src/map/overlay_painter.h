@@ -96,10 +96,10 @@ private:
         std::vector<Piece> units; // one per unit slot in use
         Piece tail;
     };
-    // What a paint has to render again.
+    // What a paint has to render again: rectangles of map and of overview pixels.
     struct Damage {
-        QRegion map;
-        QRegion overview;
+        std::vector<QRect> map;
+        std::vector<QRect> overview;
     };
     struct Walk;
 
@@ -120,8 +120,8 @@ private:
     void resize_units(LayerPieces& layer, int count, Damage& damage);
     void each_scene(const std::function<void(const Piece&)>& use) const;
     QImage render_area(const QRect& area, const TileBase& base) const;
-    void repair(const QRegion& damage, const TileBase& base, const QSize& map_size);
-    void show_overview(const QRegion& damage);
+    void repair(const std::vector<QRect>& damage, const TileBase& base, const QSize& map_size);
+    void show_overview(const std::vector<QRect>& damage, bool whole);
 
     const State& s_;
     MapView& view_;

@@ -4,6 +4,7 @@
 #include "platform/canvas/figure_renderer.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace vimra {
 namespace {
@@ -29,9 +30,29 @@ Figure figure_of(const SceneOp& op) {
 
 namespace {
 
+// Whether a polyline or polygon can touch `area`: a segment passes near it, or, for a polygon,
+// the area lies inside. Its bounding box alone says little: a path of twenty legs spans far more
+// than it covers, and Qt strokes the whole figure however little of it the clip lets through.
+bool reaches(const SceneOp& op, const QRect& area) {
+    if (op.kind != SceneOp::Kind::Polyline && op.kind != SceneOp::Kind::Polygon) return true;
+    const QPolygon& pts = op.points;
+    if (pts.size() < 2) return true;
+    // The pen's reach, as the recorder grew the bounds by it.
+    const int reach = std::max(0, (op.bounds.width() - pts.boundingRect().width()) / 2);
+    const QRect near = area.adjusted(-reach, -reach, reach, reach);
+    const int n = static_cast<int>(pts.size());
+    const int segments = op.kind == SceneOp::Kind::Polygon ? n : n - 1;
+    for (int i = 0; i < segments; ++i) {
+        const QPoint a = pts[i];
+        const QPoint b = pts[(i + 1) % n];
+        if (QRect(a, b).normalized().adjusted(0, 0, 1, 1).intersects(near)) return true;
+    }
+    return op.kind == SceneOp::Kind::Polygon && pts.containsPoint(area.center(), Qt::OddEvenFill);
+}
+
 void draw_scene(FigureRenderer& renderer, const OverlayScene& scene, const QRect& area) {
     for (const SceneOp& op : scene.ops) {
-        if (!op.bounds.intersects(area)) continue;
+        if (!op.bounds.intersects(area) || !reaches(op, area)) continue;
         const auto at = static_cast<std::size_t>(op.style);
         if (op.kind == SceneOp::Kind::Text) {
             renderer.draw(scene.texts[at]);
