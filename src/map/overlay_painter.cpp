@@ -538,9 +538,25 @@ void OverlayPainter::paint(DrawingSurface& surface) {
     repair(damage.map, base, map_size);
 
     const QRect exposed = surface.exposed().boundingRect() & QRect(QPoint(0, 0), map_size);
-    if (!exposed.isEmpty()) {
-        if (view_image_.isNull() || view_generation_ != tiles_.generation() || !view_rect_.contains(exposed)) {
-            view_rect_ = TileCache::tile_aligned(exposed, map_size);
+    bool drawn_over = !grid_->ops.empty();
+    each_scene([&](const Piece& p) { drawn_over = drawn_over || !p.map.ops.empty(); });
+    const bool bare = !drawn_over && !base.picture.hasAlphaChannel() && base.picture.rect().contains(exposed);
+    if (bare) {
+        // Nothing drawn over the map image: it shows straight, with no copy of it kept.
+        surface.paint_picture(base.picture, 0, 0);
+    } else if (!exposed.isEmpty()) {
+        const QRect aligned = TileCache::tile_aligned(exposed, map_size);
+        const bool several_tiles = aligned.width() > TileCache::kTileSize || aligned.height() > TileCache::kTileSize;
+        if (view_generation_ != tiles_.generation() && tiles_.size() == 0 && several_tiles) {
+            // The first paint of a view since everything went (a zoom step, a new map image or
+            // grid): the view alone, as rendering the whole tiles around it and copying them
+            // first took most of a zoom step. The tiles fill once the view moves.
+            view_rect_ = exposed;
+            view_image_ = render_area(exposed, base);
+            view_generation_ = tiles_.generation();
+        } else if (view_image_.isNull() || view_generation_ != tiles_.generation() ||
+                   !view_rect_.contains(exposed)) {
+            view_rect_ = aligned;
             view_image_ = QImage(view_rect_.size(), QImage::Format_RGB32);
             view_generation_ = tiles_.generation();
             QPainter p(&view_image_);

@@ -52,6 +52,25 @@ TEST_F(OverlayCache, APartialRepaintRendersOnlyTheTilesItTouches) {
     EXPECT_EQ(part.copy(exposed), whole.copy(exposed));
 }
 
+// The first paint of a whole view after a change renders the view alone; a paint from the tiles
+// shows the same pixels, across the tiles' edges too.
+TEST_F(OverlayCache, AViewPaintedAloneMatchesTheSameViewFromTheTiles) {
+    set_level(3);  // 800 x 600: four tiles
+    s->grid_shown = true;
+    s->orientation_shown = true;
+    add_arrow(kRed);
+    add_unit(0, QPointF(512, 300)).orientation = 0;
+    const QImage alone = render();
+    painter->invalidate();
+    QImage corner = filled(800, 600, Qt::magenta);
+    QPainter p(&corner);
+    map().paint_to(p, QRegion(0, 0, 10, 10));  // one tile, kept
+    p.end();
+    const int before = painter->tiles_rendered();
+    EXPECT_EQ(render(), alone);
+    EXPECT_EQ(painter->tiles_rendered(), before + 3);
+}
+
 // Flags and counters are noticed; a moved icon is a unit's position, announced by the move.
 TEST_F(OverlayCache, TogglesCountersAndAnnouncedIconMovesShowWithoutInvalidating) {
     add_arrow(kRed);
