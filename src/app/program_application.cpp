@@ -13,8 +13,11 @@ namespace vimra {
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The windows were laid out for MS Sans Serif at 8 points: every control takes it unless it
     // names a font of its own.
+    // Set in points: dialogs derive their smaller and larger texts from its point size.
     install_design_font_faces();
-    setFont(make_font(FontSpec{}));
+    QFont design(QStringLiteral("MS Sans Serif"));
+    design.setPointSizeF(8.25);
+    setFont(design);
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {

@@ -100,10 +100,3 @@ TEST_F(EscapedError, AnErrorWithoutANumberOfItsOwnIsAnInternalError) {
 
 }  // namespace
 }  // namespace vimra
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    vimra::ProgramApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,55 @@
+// Under the program's application object the controls take the design's face, resolved to one
+// with the same widths, and the captions laid out for it fit their controls.
+
+#include "app/frm_map.h"
+#include "model/state.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "support/main_window.h"
+#include "units/frm_addunits.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vimra {
+namespace {
+
+TEST(DesignFonts, ArialAndMsSansSerifResolveToTheirMetricTwin) {
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "Liberation Sans is not installed (scripts/deps.sh installs it)";
+    for (const char* face : {"Arial", "MS Sans Serif"})
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(face))).family(), QStringLiteral("Liberation Sans")) << face;
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
+}
+
+TEST(DesignFonts, CaptionsOfTheAddUnitDialogAndTheUnitPanelFit) {
+    std::unique_ptr<State> s = std::make_unique<State>();
+    testing_units::ProgramFolder folder;
+    ScriptedUiServices script;
+    ScopedUi scoped{script};
+    auto w = testing_units::make_main_window(*s, folder);
+    testing_units::show_main_window(*w);
+    QWidget* panel = w->findChild<QWidget*>(QStringLiteral("picUnitInfo"));
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    FrmAddunits& dialog = w->frmAddunits();
+    dialog.show();
+    QApplication::processEvents();
+    for (QWidget* root : {panel, static_cast<QWidget*>(&dialog)}) {
+        for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+            // Two words on a button narrower than both: a caption that wraps by design.
+            if (b->objectName() == QStringLiteral("cmdTransfer")) continue;
+            if (b->text().isEmpty() || !b->isVisible()) continue;
+            const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
+            EXPECT_LE(needed, b->width()) << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vimra
