@@ -82,12 +82,6 @@ void add_attributes(Hash& h, const DrawAttributes& a) {
     h.add(a.font_transparent).add(a.current_x).add(a.current_y);
 }
 
-qint64 area_of(const QRegion& region) {
-    qint64 n = 0;
-    for (const QRect& r : region) n += static_cast<qint64>(r.width()) * r.height();
-    return n;
-}
-
 bool same_text(const SceneText& a, const SceneText& b) {
     return a.text == b.text && a.at == b.at && a.colour == b.colour && a.font == b.font && a.back == b.back &&
            a.back_colour == b.back_colour;
@@ -107,6 +101,30 @@ bool same_op(const OverlayScene& a, std::size_t i, const OverlayScene& b, std::s
 
 void add(std::vector<QRect>& damage, const QRect& r) {
     if (!r.isEmpty()) damage.push_back(r);
+}
+
+qint64 area_of(const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); }
+
+// Rectangles that overlap, or lie so close that one around both is hardly larger, become one:
+// each rectangle is rendered with every operation that meets it, so the bands a region would
+// cut overlapping rectangles into would each render those operations again.
+std::vector<QRect> coalesced(std::vector<QRect> rects, const QRect& within) {
+    for (QRect& r : rects) r &= within;
+    std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const QRect both = rects[i] | rects[j];
+                if (area_of(both) > area_of(rects[i]) + area_of(rects[j])) continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    return rects;
 }
 
 // Where the pixels of a piece recorded again may differ: around the operations that changed.
@@ -456,12 +474,10 @@ void OverlayPainter::repair(const std::vector<QRect>& damage, const TileBase& ba
         tiles_.clear();
         return;
     }
-    const QRect map(QPoint(0, 0), map_size);
-    QRegion wanted;
-    for (const QRect& r : damage) wanted += r & map;
-    if (wanted.isEmpty()) return;
-    if (wanted.rectCount() > kMostDamageRects ||
-        area_of(wanted) > kMostDamage * static_cast<double>(map_size.width()) * map_size.height()) {
+    const std::vector<QRect> wanted = coalesced(damage, QRect(QPoint(0, 0), map_size));
+    qint64 total = 0;
+    for (const QRect& r : wanted) total += area_of(r);
+    if (total > kMostDamage * static_cast<double>(map_size.width()) * map_size.height()) {
         tiles_.clear();
         return;
     }
