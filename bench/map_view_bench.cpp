@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <chrono>
 #include "timing_reporter.h"
 
 #include "bench_images.h"
@@ -109,6 +110,28 @@ void BM_ZoomStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMicrosecond);
 
+// The same pair against a requested repaint in the same iteration, so that a busy machine slows
+// both alike: the ratio the zoom step is judged by.
+double g_zoom_ratio = 0;
+void BM_ZoomStepAgainstRefresh(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    set_level(2);
+    Clock::duration zoom{}, refresh{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        g_fixture->w->view().refresh();
+        const auto t1 = Clock::now();
+        g_fixture->w->mnuZoomIn_Click();
+        g_fixture->w->mnuZoomOut_Click();
+        const auto t2 = Clock::now();
+        refresh += t1 - t0;
+        zoom += t2 - t1;
+    }
+    g_zoom_ratio = refresh.count() > 0 ? 0.5 * static_cast<double>(zoom.count()) / static_cast<double>(refresh.count()) : 0;
+    state.counters["ratio"] = g_zoom_ratio;
+}
+BENCHMARK(BM_ZoomStepAgainstRefresh)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace
 
@@ -133,7 +156,8 @@ int main(int argc, char** argv) {
     const double step = reporter.time("BM_ZoomStep") / 2;
     const double refresh = reporter.time("BM_RefreshMap");
     if (refresh > 0)
-        std::printf("zoom step: %.0f us, repaint %.0f us, ratio %.2f (target: at most 3.00)\n", step,
-                    refresh, step / refresh);
+        std::printf("zoom step: %.0f us, repaint %.0f us, ratio %.2f, measured in alternation %.2f "
+                    "(target: at most 3.00)\n",
+                    step, refresh, step / refresh, g_zoom_ratio);
     return 0;
 }
