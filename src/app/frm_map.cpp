@@ -100,6 +100,8 @@ void FrmMap::build() {
     picUnitInfo_->hide();
 
     status_ = new StatusBar(client_);
+    // In a low window the logo reaches down behind the status bar, which must hide it.
+    status_->setAutoFillBackground(true);
 
     tool_frame_ = std::make_unique<ToolFrame>(*toolbar_, *menu_, [this] { return int{s_.zoom_level}; });
 
@@ -281,7 +283,6 @@ void FrmMap::resizeEvent(QResizeEvent* event) {
 
 void FrmMap::Form_Resize() {
     status_->setGeometry(0, inner_height() - StatusBar::kHeight, inner_width(), StatusBar::kHeight);
-    // In a low window the logo reaches down to the status bar, which stays on top of it.
     status_->raise();
     view_->layout(inner_width(), inner_height());
 }

@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -268,6 +270,20 @@ TEST_F(MainWindow, ANarrowButTallMapKeepsTheFullWidthWithNoHorizontalRange) {
     right_drag(*w, QPoint(900, 300), QPoint(100, 300));
     EXPECT_EQ(h()->value(), 0);
     EXPECT_EQ(w->view().picMap()->x(), 0);
+}
+
+TEST_F(MainWindow, TheLogoNeverCoversTheStatusBarInALowWindow) {
+    auto* logo = w->findChild<QLabel*>(QStringLiteral("imgLogo"));
+    ASSERT_NE(logo, nullptr);
+    QPixmap red(243, 162);
+    red.fill(Qt::red);
+    logo->setPixmap(red);
+    lay_out(1014, 600);  // the logo reaches down to 671, the status bar begins at 575
+    const QPoint in_both(20, 600 - 12);
+    ASSERT_TRUE(logo->geometry().contains(in_both));
+    const QImage shown = w->client()->grab().toImage();
+    EXPECT_NE(shown.pixel(in_both), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(20, 560), qRgb(255, 0, 0));  // above the bar the logo shows
 }
 
 TEST_F(MainWindow, TooSmallAWindowKeepsTheLastLayout) {
