@@ -7,11 +7,16 @@ namespace vimra {
 
 const QStringList& program_window_order() {
     static const QStringList order = {
-        "frmError",       "frmAddunits",    "frmMap",         "frmAbout",          "frmDateTime",
-        "frmEnterCoord",  "frmOrders",      "frmSaveMap",     "frmStartup",        "frmUndelete",
-        "frmUserlabel",   "frmDrawArrow",   "frmAddObj",      "frmDeleteArrows",   "frmForceEdit",
-        "frmPref",        "frmFreedraw",    "frmUnitPlayerInfo", "frmDrawPolyline", "frmFreetext",
-        "frmOrdersDateTime", "frmGS",       "frmNumTarget",   "frmOP",
+        QStringLiteral("frmError"), QStringLiteral("frmAddunits"), QStringLiteral("frmMap"),
+        QStringLiteral("frmAbout"), QStringLiteral("frmDateTime"), QStringLiteral("frmEnterCoord"),
+        QStringLiteral("frmOrders"), QStringLiteral("frmSaveMap"), QStringLiteral("frmStartup"),
+        QStringLiteral("frmUndelete"), QStringLiteral("frmUserlabel"),
+        QStringLiteral("frmDrawArrow"), QStringLiteral("frmAddObj"),
+        QStringLiteral("frmDeleteArrows"), QStringLiteral("frmForceEdit"),
+        QStringLiteral("frmPref"), QStringLiteral("frmFreedraw"),
+        QStringLiteral("frmUnitPlayerInfo"), QStringLiteral("frmDrawPolyline"),
+        QStringLiteral("frmFreetext"), QStringLiteral("frmOrdersDateTime"), QStringLiteral("frmGS"),
+        QStringLiteral("frmNumTarget"), QStringLiteral("frmOP"),
     };
     return order;
 }
