@@ -69,8 +69,8 @@ void add_units(MapPicture& map, int count, bool icons_too = true, bool tags_too 
     std::uniform_real_distribution<double> x(0, 2620), y(0, 1990);
     QImage icon(29, 31, QImage::Format_RGB32);
     icon.fill(qRgb(51, 102, 255));
-    auto& icons = map.add_array<ImageControl>("imgUnit");
-    auto& tags = map.add_array<LabelControl>("lblUnitName");
+    auto& icons = map.add_array<ImageControl>(QStringLiteral("imgUnit"));
+    auto& tags = map.add_array<LabelControl>(QStringLiteral("lblUnitName"));
     tags(0).set_auto_size(true);
     tags(0).set_border_style(label_style::kSingleBorder);
     for (int i = 0; i < count; ++i) {

@@ -37,7 +37,7 @@ QStringList layout(const QMenu* m) {
     return out;
 }
 
-QStringList split(const char* names) { return QString::fromLatin1(names).split(' '); }
+QStringList split(const char* names) { return QString::fromLatin1(names).split(u' '); }
 
 struct Window {
     QMainWindow window;

@@ -32,8 +32,8 @@ class ProgramFolder {
 public:
     ProgramFolder() {
         EXPECT_TRUE(dir_.isValid());
-        for (const char* side : {"bluefor", "opfor"}) {
-            QDir().mkpath(file(QString("data/pictures/%1/zoom").arg(side)));
+        for (const QString& side : {QStringLiteral("bluefor"), QStringLiteral("opfor")}) {
+            QDir().mkpath(file(QStringLiteral("data/pictures/%1/zoom").arg(side)));
         }
     }
 
@@ -52,31 +52,31 @@ public:
     }
     void remove(const QString& relative) const { ASSERT_TRUE(QFile::remove(file(relative))); }
 
-    static QString name(bool bluefor, int k) { return QString("%1%2").arg(bluefor ? "b" : "r").arg(k); }
+    static QString name(bool bluefor, int k) { return (bluefor ? u'b' : u'r') + QString::number(k); }
 
     // Both sides complete: names b1..b91 / r1..r91, their pictures in both sizes, the four error
     // pictures. `extra_blue` names are appended to the Blue Force list file.
     void write_complete(const QStringList& extra_blue = {}) const {
         for (const bool blue : {true, false}) {
-            const QString side = blue ? "bluefor" : "opfor";
+            const QString side = blue ? QStringLiteral("bluefor") : QStringLiteral("opfor");
             QStringList names;
             for (int k = 1; k <= 91; ++k) {
                 names << name(blue, k);
-                write_picture(QString("data/pictures/%1/%2.gif").arg(side, name(blue, k)),
+                write_picture(QStringLiteral("data/pictures/%1/%2.gif").arg(side, name(blue, k)),
                               solid(kNormal, type_colour(blue, k, false)));
-                write_picture(QString("data/pictures/%1/zoom/%2.gif").arg(side, name(blue, k)),
+                write_picture(QStringLiteral("data/pictures/%1/zoom/%2.gif").arg(side, name(blue, k)),
                               solid(kSmall, type_colour(blue, k, true)));
             }
             if (blue) names << extra_blue;
-            write_list(blue, names.join(",\r\n"));
-            write_picture(QString("data/pictures/%1/error.gif").arg(side), solid(kNormal, kErrorNormal));
-            write_picture(QString("data/pictures/%1/zoom/error.gif").arg(side), solid(kSmall, kErrorSmall));
+            write_list(blue, names.join(QStringLiteral(",\r\n")));
+            write_picture(QStringLiteral("data/pictures/%1/error.gif").arg(side), solid(kNormal, kErrorNormal));
+            write_picture(QStringLiteral("data/pictures/%1/zoom/error.gif").arg(side), solid(kSmall, kErrorSmall));
         }
     }
 
     void write_list(bool blue, const QString& text) const {
-        const QString side = blue ? "bluefor" : "opfor";
-        write_bytes(QString("data/pictures/%1/%1_unitlist.txt").arg(side), text.toLatin1());
+        const QString side = blue ? QStringLiteral("bluefor") : QStringLiteral("opfor");
+        write_bytes(QStringLiteral("data/pictures/%1/%1_unitlist.txt").arg(side), text.toLatin1());
     }
 
 private:

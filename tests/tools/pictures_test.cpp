@@ -116,7 +116,7 @@ TEST(SymbolPictures, NamesDifferWithinEachFolder)
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
         std::set<QByteArray> seen;
         for (const QString &n : names)
-            EXPECT_TRUE(seen.insert(pixels(symbol_picture(e, n, false))).second) << qPrintable(e + " " + n);
+            EXPECT_TRUE(seen.insert(pixels(symbol_picture(e, n, false))).second) << qPrintable(e + u' ' + n);
     }
 }
 
@@ -147,11 +147,11 @@ TEST(DataFiles, DefaultRecordsAndForceLists)
     EXPECT_EQ(dat.mid(4, 17), QByteArray("Jan 01 2000 00:00"));
     EXPECT_EQ(dat.mid(21), QByteArray(9, '\0'));
     EXPECT_TRUE(default_preferences().endsWith("\r\n"));
-    EXPECT_EQ(force_categories(), QStringList({"inf", "sup", "veh", "arm", "art"}));
+    EXPECT_EQ(force_categories(), QStringList({QStringLiteral("inf"), QStringLiteral("sup"), QStringLiteral("veh"), QStringLiteral("arm"), QStringLiteral("art")}));
     for (const QString &side : {QStringLiteral("bluefor"), QStringLiteral("opfor")})
         for (const QString &cat : force_categories()) {
             const QStringList items = force_elements(side, cat);
-            EXPECT_GE(items.size(), 5) << qPrintable(side + "/" + cat);
+            EXPECT_GE(items.size(), 5) << qPrintable(side + u'/' + cat);
             for (const QString &i : items) {
                 EXPECT_EQ(i, i.trimmed());
                 EXPECT_FALSE(i.contains(QLatin1Char('"')));

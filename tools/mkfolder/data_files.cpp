@@ -2,6 +2,8 @@
 
 #include "output_folder.h"
 
+#include <initializer_list>
+
 namespace vimra::mkfolder {
 
 QByteArray default_datetime_record()
@@ -23,42 +25,55 @@ QStringList force_categories()
     return {QStringLiteral("inf"), QStringLiteral("sup"), QStringLiteral("veh"), QStringLiteral("arm"), QStringLiteral("art")};
 }
 
+namespace {
+
+// The lists are plain ASCII; they reach the files through the code page like every other text.
+QStringList ascii_list(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    for (const char *item : items)
+        list << QString::fromLatin1(item);
+    return list;
+}
+
+} // namespace
+
 QStringList force_elements(const QString &side, const QString &category)
 {
     const bool blue = side == QLatin1String("bluefor");
     if (category == QLatin1String("inf"))
-        return blue ? QStringList{"Rifle squad", "Rifle squad, reinforced", "Rifle platoon HQ", "Machine gun team",
+        return blue ? ascii_list({"Rifle squad", "Rifle squad, reinforced", "Rifle platoon HQ", "Machine gun team",
                                   "Light mortar team", "Anti-tank team", "Anti-tank missile team", "Sniper team",
-                                  "Recon team", "Engineer squad", "Assault pioneers", "Command group", "Forward observer team"}
-                    : QStringList{"Motor rifle squad", "Motor rifle squad, reinforced", "Assault squad", "Rifle platoon HQ",
+                                  "Recon team", "Engineer squad", "Assault pioneers", "Command group", "Forward observer team"})
+                    : ascii_list({"Motor rifle squad", "Motor rifle squad, reinforced", "Assault squad", "Rifle platoon HQ",
                                   "Heavy machine gun team", "Grenade launcher team", "Anti-tank team", "Sniper pair",
-                                  "Scout team", "Sapper squad", "Command group", "Artillery observer team"};
+                                  "Scout team", "Sapper squad", "Command group", "Artillery observer team"});
     if (category == QLatin1String("sup"))
-        return blue ? QStringList{"Supply section", "Ammunition section", "Fuel section", "Maintenance team", "Recovery team",
+        return blue ? ascii_list({"Supply section", "Ammunition section", "Fuel section", "Maintenance team", "Recovery team",
                                   "Medical section", "Signals detachment", "Military police section", "Field kitchen",
-                                  "Water point", "Staff section"}
-                    : QStringList{"Supply platoon", "Ammunition platoon", "Fuel platoon", "Repair workshop", "Medical post",
+                                  "Water point", "Staff section"})
+                    : ascii_list({"Supply platoon", "Ammunition platoon", "Fuel platoon", "Repair workshop", "Medical post",
                                   "Radio relay team", "Traffic control post", "Field kitchen", "Chemical defence team",
-                                  "Staff section"};
+                                  "Staff section"});
     if (category == QLatin1String("veh"))
-        return blue ? QStringList{"Light utility vehicle", "Cargo truck, 2 t", "Cargo truck, 5 t", "Fuel truck", "Ambulance",
+        return blue ? ascii_list({"Light utility vehicle", "Cargo truck, 2 t", "Cargo truck, 5 t", "Fuel truck", "Ambulance",
                                   "Wheeled personnel carrier", "Tracked personnel carrier", "Command vehicle",
-                                  "Motorcycle", "Bridge layer"}
-                    : QStringList{"Field car", "Cargo truck, 3 t", "Heavy cargo truck", "Fuel bowser", "Ambulance",
+                                  "Motorcycle", "Bridge layer"})
+                    : ascii_list({"Field car", "Cargo truck, 3 t", "Heavy cargo truck", "Fuel bowser", "Ambulance",
                                   "Wheeled troop carrier", "Tracked troop carrier", "Staff vehicle", "Motorcycle combination",
-                                  "Pontoon truck"};
+                                  "Pontoon truck"});
     if (category == QLatin1String("arm"))
-        return blue ? QStringList{"Main battle tank", "Light tank", "Infantry fighting vehicle", "Armoured car",
-                                  "Tank destroyer", "Engineer tank", "Armoured recovery vehicle", "Armoured command vehicle"}
-                    : QStringList{"Medium tank", "Heavy tank", "Amphibious light tank", "Infantry fighting vehicle",
-                                  "Scout car", "Assault gun", "Flame tank", "Armoured recovery vehicle"};
+        return blue ? ascii_list({"Main battle tank", "Light tank", "Infantry fighting vehicle", "Armoured car",
+                                  "Tank destroyer", "Engineer tank", "Armoured recovery vehicle", "Armoured command vehicle"})
+                    : ascii_list({"Medium tank", "Heavy tank", "Amphibious light tank", "Infantry fighting vehicle",
+                                  "Scout car", "Assault gun", "Flame tank", "Armoured recovery vehicle"});
     if (category == QLatin1String("art"))
-        return blue ? QStringList{"Light howitzer", "Medium howitzer", "Heavy howitzer", "Self-propelled howitzer",
+        return blue ? ascii_list({"Light howitzer", "Medium howitzer", "Heavy howitzer", "Self-propelled howitzer",
                                   "Multiple rocket launcher", "Medium mortar", "Heavy mortar", "Anti-tank gun",
-                                  "Anti-aircraft gun, twin", "Air defence missile launcher"}
-                    : QStringList{"Field gun", "Medium gun-howitzer", "Heavy gun", "Self-propelled gun",
+                                  "Anti-aircraft gun, twin", "Air defence missile launcher"})
+                    : ascii_list({"Field gun", "Medium gun-howitzer", "Heavy gun", "Self-propelled gun",
                                   "Rocket launcher, truck mounted", "Light mortar", "Heavy mortar", "Anti-tank gun",
-                                  "Anti-aircraft gun, quad", "Air defence missile launcher"};
+                                  "Anti-aircraft gun, quad", "Air defence missile launcher"});
     return {};
 }
 

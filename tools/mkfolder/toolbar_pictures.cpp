@@ -100,7 +100,7 @@ using Painter = std::function<void(QPainter &)>;
 const std::map<QString, Painter> &painters()
 {
     static const std::map<QString, Painter> table = {
-        {"cmdLoadAll", [](QPainter &g) {
+        {QStringLiteral("cmdLoadAll"), [](QPainter &g) {
              g.setPen(ink(1.1));
              g.setBrush(QColor(226, 186, 96));
              g.drawRect(QRectF(2, 8, 18, 13));
@@ -110,12 +110,12 @@ const std::map<QString, Painter> &painters()
              g.drawLine(QPointF(14, 10), QPointF(14, 3.5));
              arrow_head(g, QPointF(14, 1.5), QPointF(14, 6), 4.5, kGreen);
          }},
-        {"cmdSaveAll", [](QPainter &g) { floppy(g, QRectF(3, 3, 18, 18), kBlue); }},
-        {"cmdSavemap", [](QPainter &g) {
+        {QStringLiteral("cmdSaveAll"), [](QPainter &g) { floppy(g, QRectF(3, 3, 18, 18), kBlue); }},
+        {QStringLiteral("cmdSavemap"), [](QPainter &g) {
              map_sheet(g, QRectF(1.5, 1.5, 17, 14));
              floppy(g, QRectF(11, 11, 11.5, 11.5), kBlue);
          }},
-        {"cmdSnapshot", [](QPainter &g) {
+        {QStringLiteral("cmdSnapshot"), [](QPainter &g) {
              g.setPen(ink(1.1));
              g.setBrush(QColor(90, 90, 100));
              g.drawRoundedRect(QRectF(2, 7, 20, 13), 2, 2);
@@ -128,13 +128,13 @@ const std::map<QString, Painter> &painters()
              g.setBrush(kGold);
              g.drawRect(QRectF(17.5, 9, 2.5, 1.8));
          }},
-        {"cmdAddUnits", [](QPainter &g) {
+        {QStringLiteral("cmdAddUnits"), [](QPainter &g) {
              unit_frame(g, QRectF(2, 6, 15, 11));
              g.setPen(ink(3.2, kGreen));
              g.drawLine(QPointF(19, 13), QPointF(19, 22));
              g.drawLine(QPointF(14.5, 17.5), QPointF(23.5, 17.5));
          }},
-        {"cmdLabel", [](QPainter &g) {
+        {QStringLiteral("cmdLabel"), [](QPainter &g) {
              g.setPen(ink(1.1));
              g.setBrush(QColor(255, 250, 200));
              g.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(17, 6), QPointF(22, 12), QPointF(17, 18), QPointF(2, 18)}));
@@ -144,12 +144,12 @@ const std::map<QString, Painter> &painters()
              g.setFont(f);
              g.drawText(QRectF(2, 6, 15, 12), Qt::AlignCenter, QStringLiteral("A"));
          }},
-        {"cmdArrows", [](QPainter &g) {
+        {QStringLiteral("cmdArrows"), [](QPainter &g) {
              g.setPen(ink(3.0, kRed));
              g.drawLine(QPointF(3, 20), QPointF(15, 8));
              arrow_head(g, QPointF(21, 2.5), QPointF(15, 8.5), 9, kRed);
          }},
-        {"cmdObject", [](QPainter &g) {
+        {QStringLiteral("cmdObject"), [](QPainter &g) {
              g.setPen(ink(1.3));
              g.setBrush(QColor(255, 230, 120));
              g.drawEllipse(QPointF(12, 17), 9, 4.5);
@@ -159,7 +159,7 @@ const std::map<QString, Painter> &painters()
              g.setBrush(kRed);
              g.drawPolygon(QPolygonF({QPointF(9.5, 3), QPointF(20, 6.5), QPointF(9.5, 10)}));
          }},
-        {"cmdFreedraw", [](QPainter &g) {
+        {QStringLiteral("cmdFreedraw"), [](QPainter &g) {
              const QPolygonF area({QPointF(3, 8), QPointF(12, 2.5), QPointF(21, 7), QPointF(19, 19), QPointF(8, 21.5)});
              g.setPen(Qt::NoPen);
              g.setBrush(QBrush(QColor(60, 150, 60), Qt::BDiagPattern));
@@ -168,7 +168,7 @@ const std::map<QString, Painter> &painters()
              g.setBrush(Qt::NoBrush);
              g.drawPolygon(area);
          }},
-        {"cmdPolyline", [](QPainter &g) {
+        {QStringLiteral("cmdPolyline"), [](QPainter &g) {
              const QPolygonF line({QPointF(3, 19), QPointF(8, 7), QPointF(15, 15), QPointF(21, 4)});
              g.setPen(ink(1.8, QColor(140, 40, 160)));
              g.drawPolyline(line);
@@ -177,9 +177,9 @@ const std::map<QString, Painter> &painters()
              for (const QPointF &p : line)
                  g.drawRect(QRectF(p.x() - 1.8, p.y() - 1.8, 3.6, 3.6));
          }},
-        {"cmdZoomIn", [](QPainter &g) { magnifier(g, true); }},
-        {"cmdZoomOut", [](QPainter &g) { magnifier(g, false); }},
-        {"cmdGrid", [](QPainter &g) {
+        {QStringLiteral("cmdZoomIn"), [](QPainter &g) { magnifier(g, true); }},
+        {QStringLiteral("cmdZoomOut"), [](QPainter &g) { magnifier(g, false); }},
+        {QStringLiteral("cmdGrid"), [](QPainter &g) {
              map_sheet(g, QRectF(2, 2, 20, 20));
              g.setPen(ink(1.0, QColor(20, 20, 20)));
              for (double v : {8.7, 15.3}) {
@@ -187,7 +187,7 @@ const std::map<QString, Painter> &painters()
                  g.drawLine(QPointF(2, v), QPointF(22, v));
              }
          }},
-        {"cmdUnitName", [](QPainter &g) {
+        {QStringLiteral("cmdUnitName"), [](QPainter &g) {
              unit_frame(g, QRectF(5, 2, 14, 10));
              g.setPen(ink(1.0));
              g.setBrush(Qt::white);
@@ -196,7 +196,7 @@ const std::map<QString, Painter> &painters()
              for (double x : {5.0, 9.0, 13.0, 17.0})
                  g.drawLine(QPointF(x, 18.5), QPointF(x + 2.2, 18.5));
          }},
-        {"cmdOrientation", [](QPainter &g) {
+        {QStringLiteral("cmdOrientation"), [](QPainter &g) {
              g.setPen(ink(1.4, kRed));
              g.setBrush(Qt::NoBrush);
              g.drawArc(QRectF(1.5, 1.5, 21, 21), 20 * 16, 140 * 16);
@@ -205,7 +205,7 @@ const std::map<QString, Painter> &painters()
              g.drawLine(QPointF(12, 9), QPointF(17, 4));
              arrow_head(g, QPointF(19.5, 1.8), QPointF(16, 5.2), 5, kRed);
          }},
-        {"cmdShowOP", [](QPainter &g) {
+        {QStringLiteral("cmdShowOP"), [](QPainter &g) {
              QPen dash = ink(1.3, kBlue.darker(150));
              dash.setStyle(Qt::DashLine);
              g.setPen(dash);
@@ -213,7 +213,7 @@ const std::map<QString, Painter> &painters()
              g.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(13, 1.5), QPointF(22.5, 8), QPointF(20, 21), QPointF(5, 22)}));
              unit_frame(g, QRectF(7, 9, 10, 7.5));
          }},
-        {"cmdWaypoints", [](QPainter &g) {
+        {QStringLiteral("cmdWaypoints"), [](QPainter &g) {
              const QPolygonF path({QPointF(3, 21), QPointF(8, 12), QPointF(15, 15), QPointF(20, 4)});
              QPen dash = ink(1.5, kInk);
              dash.setStyle(Qt::DotLine);
@@ -224,7 +224,7 @@ const std::map<QString, Painter> &painters()
              for (const QPointF &p : path)
                  g.drawEllipse(p, 2.3, 2.3);
          }},
-        {"cmdEdgescroll", [](QPainter &g) {
+        {QStringLiteral("cmdEdgescroll"), [](QPainter &g) {
              g.setPen(ink(1.0));
              g.setBrush(kPaper);
              g.drawRect(QRectF(7, 7, 10, 10));
@@ -236,7 +236,7 @@ const std::map<QString, Painter> &painters()
                  arrow_head(g, t, c + (t - c) * 0.5, 4.5, kGreen);
              }
          }},
-        {"cmdRangecheck", [](QPainter &g) {
+        {QStringLiteral("cmdRangecheck"), [](QPainter &g) {
              g.setPen(ink(1.0));
              g.setBrush(QColor(250, 220, 120));
              g.drawRect(QRectF(1.5, 15, 21, 6.5));
@@ -249,7 +249,7 @@ const std::map<QString, Painter> &painters()
              g.drawEllipse(QPointF(4, 9), 2.2, 2.2);
              g.drawEllipse(QPointF(20, 4), 2.2, 2.2);
          }},
-        {"cmdPathRange", [](QPainter &g) {
+        {QStringLiteral("cmdPathRange"), [](QPainter &g) {
              g.setPen(ink(1.0));
              g.setBrush(QColor(250, 220, 120));
              g.drawRect(QRectF(1.5, 15, 21, 6.5));
@@ -264,7 +264,7 @@ const std::map<QString, Painter> &painters()
              for (const QPointF &p : path)
                  g.drawEllipse(p, 1.8, 1.8);
          }},
-        {"cmdFindCoord", [](QPainter &g) {
+        {QStringLiteral("cmdFindCoord"), [](QPainter &g) {
              map_sheet(g, QRectF(2, 2, 20, 20));
              g.setPen(ink(1.6, kRed));
              g.setBrush(Qt::NoBrush);
@@ -274,7 +274,7 @@ const std::map<QString, Painter> &painters()
              g.drawLine(QPointF(2.5, 12), QPointF(8.5, 12));
              g.drawLine(QPointF(15.5, 12), QPointF(21.5, 12));
          }},
-        {"cmdDateTime", [](QPainter &g) {
+        {QStringLiteral("cmdDateTime"), [](QPainter &g) {
              g.setPen(ink(1.5));
              g.setBrush(Qt::white);
              g.drawEllipse(QPointF(12, 12), 10, 10);
@@ -297,10 +297,12 @@ const std::map<QString, Painter> &painters()
 
 QStringList toolbar_buttons()
 {
-    return {"cmdLoadAll", "cmdSaveAll", "cmdSavemap", "cmdSnapshot", "cmdAddUnits", "cmdLabel",
-            "cmdArrows", "cmdObject", "cmdFreedraw", "cmdPolyline", "cmdZoomIn", "cmdZoomOut",
-            "cmdGrid", "cmdUnitName", "cmdOrientation", "cmdShowOP", "cmdWaypoints", "cmdEdgescroll",
-            "cmdRangecheck", "cmdPathRange", "cmdFindCoord", "cmdDateTime"};
+    return {QStringLiteral("cmdLoadAll"), QStringLiteral("cmdSaveAll"), QStringLiteral("cmdSavemap"), QStringLiteral("cmdSnapshot"),
+            QStringLiteral("cmdAddUnits"), QStringLiteral("cmdLabel"), QStringLiteral("cmdArrows"), QStringLiteral("cmdObject"),
+            QStringLiteral("cmdFreedraw"), QStringLiteral("cmdPolyline"), QStringLiteral("cmdZoomIn"), QStringLiteral("cmdZoomOut"),
+            QStringLiteral("cmdGrid"), QStringLiteral("cmdUnitName"), QStringLiteral("cmdOrientation"), QStringLiteral("cmdShowOP"),
+            QStringLiteral("cmdWaypoints"), QStringLiteral("cmdEdgescroll"), QStringLiteral("cmdRangecheck"), QStringLiteral("cmdPathRange"),
+            QStringLiteral("cmdFindCoord"), QStringLiteral("cmdDateTime")};
 }
 
 QImage toolbar_picture(const QString &button)
