@@ -192,7 +192,7 @@ TEST_F(OverlayEdits, AUnitSwitchedToRedForceInTheDialogTurnsItsAreaAndArcRed) {
         if (d->isVisible()) d->hide();
     });
     QTest::mouseClick(panel().button("cmdEditUnit"), Qt::LeftButton);
-    ASSERT_EQ(s->units[0].side, "opfor");
+    ASSERT_EQ(s->units[0].side, QStringLiteral("opfor"));
 
     const QPoint top = centre(0) - QPoint(0, 25);
     const QImage& shown = screen();
