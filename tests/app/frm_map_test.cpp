@@ -286,6 +286,15 @@ TEST_F(MainWindow, TheLogoNeverCoversTheStatusBarInALowWindow) {
     EXPECT_EQ(shown.pixel(20, 560), qRgb(255, 0, 0));  // above the bar the logo shows
 }
 
+TEST_F(MainWindow, AtItsDesignSizeTheViewHasItsDesignSize) {
+    w->resize(w->design_size());
+    QApplication::processEvents();
+    EXPECT_EQ(w->inner_width(), 715 + 299);
+    EXPECT_EQ(w->inner_height(), 592 + 102);
+    EXPECT_EQ(w->view().view_width(), 715);
+    EXPECT_EQ(w->view().view_height(), 592);
+}
+
 TEST_F(MainWindow, TooSmallAWindowKeepsTheLastLayout) {
     const int view_w = w->view().view_width();
     w->view().layout(300, 500);
