@@ -42,6 +42,12 @@ bool ItemReader::fits(int start, qint64 length) {
 
 std::uint32_t ItemReader::le_at(int at, int width) const {
     std::uint32_t v = 0;
+    if (at + width <= data_.size()) {
+        // Inside the data, the common case: no byte needs its bounds test.
+        const auto* p = reinterpret_cast<const std::uint8_t*>(data_.constData()) + at;
+        for (int i = 0; i < width; ++i) v |= std::uint32_t{p[i]} << (8 * i);
+        return v;
+    }
     for (int i = 0; i < width; ++i) {
         const qsizetype k = at + i;
         const auto byte = k < data_.size() ? static_cast<std::uint8_t>(data_[k]) : std::uint8_t{0};

@@ -8,7 +8,8 @@ namespace {
 
 template <typename Record, typename Unpack>
 ReadFailure read_all(const RecordImage& image, std::vector<Record>& out, int n, Unpack unpack) {
-    out.assign(static_cast<std::size_t>(n), Record{});
+    out.clear();
+    out.resize(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
         // The slot's bytes are read where the image holds them, not copied.
         const QByteArrayView slot = image.item_bytes(k);
