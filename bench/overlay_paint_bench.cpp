@@ -290,8 +290,10 @@ std::pair<double, double> edits_in_turns(int level, Fixture::Edit edit) {
     return {median(bare), median(edited)};
 }
 
-// A unit dragged 600 pixels to the right and 300 down in steps of 6 and 3: microseconds of the
-// median bare repaint and of the slowest and the median frame.
+// A unit dragged 600 pixels to the right and 300 down in steps of 6 and 3, as the map picture
+// shows a drag: each frame repaints where the dragged outline was and where it is now, and the
+// drop moves the unit (its icon and the start of its path) and repaints the view. Microseconds
+// of the median bare repaint and of the slowest and the median frame, the drop included.
 struct DragFigures {
     double bare = 0, slowest = 0, typical = 0;
 };
@@ -305,17 +307,29 @@ DragFigures drag_frames(int level) {
     const int slot = in_view.front();
     std::vector<double> bare, frames;
     QElapsedTimer t;
-    for (int i = 0; i < 100; ++i) {
+    MapPicture* map = f.view->picMap();
+    const QRect icon = (*f.icons)(slot).geometry().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QRect outline = icon;
+    for (int i = 1; i <= 100; ++i) {
         f.use_overlay(false);
         t.start();
         f.repaint_view();
         bare.push_back(t.nsecsElapsed() / 1000.0);
         f.use_overlay(true);
+        const QRect next = icon.translated(6 * i, 3 * i);
         t.start();
-        f.move_unit(slot, 6, 3);
-        f.repaint_view();
+        {
+            QPainter p(&f.target);
+            p.translate(map->x(), map->y());
+            map->paint_to(p, QRegion(outline) + QRegion(next));
+        }
         frames.push_back(t.nsecsElapsed() / 1000.0);
+        outline = next;
     }
+    t.start();
+    f.move_unit(slot, 600, 300);
+    f.repaint_view();
+    frames.push_back(t.nsecsElapsed() / 1000.0);
     return {median(bare), *std::max_element(frames.begin(), frames.end()), median(frames)};
 }
 

@@ -68,6 +68,13 @@ DrawAttributes after(DrawAttributes a, const OverlayScene& scene) {
     return a;
 }
 
+bool same_attributes(const DrawAttributes& a, const DrawAttributes& b) {
+    return a.draw_width == b.draw_width && a.draw_style == b.draw_style && a.draw_mode == b.draw_mode &&
+           a.fore_colour == b.fore_colour && a.fill_style == b.fill_style && a.fill_colour == b.fill_colour &&
+           a.font == b.font && a.font_transparent == b.font_transparent && a.current_x == b.current_x &&
+           a.current_y == b.current_y;
+}
+
 void apply_attributes(DrawingSurface& surface, const DrawAttributes& a, std::uint32_t assigned) {
     OverlayScene end;
     end.final_attributes = a;
@@ -176,6 +183,17 @@ struct OverlayPainter::Walk {
     std::uint32_t map_assigned = 0;
     std::uint32_t overview_assigned = 0;
     bool recorded = false;
+    // While nothing before this point differs from the last walk, the attributes here are those
+    // the last walk left after the previous piece, kept there and not copied.
+    bool as_before = false;
+    const DrawAttributes* map_kept = nullptr;
+    const DrawAttributes* overview_kept = nullptr;
+
+    void take_kept() {
+        if (map_kept) map = *map_kept;
+        if (overview_kept) overview = *overview_kept;
+        map_kept = overview_kept = nullptr;
+    }
 };
 
 OverlayPainter::OverlayPainter(const State& state, MapView& view) : s_(state), view_(view) {
@@ -369,7 +387,15 @@ void OverlayPainter::update_pieces(const DrawingSurface& map_surface, const Over
     const DrawingSurface& overview = view_.picOverviewMap()->surface();
     Walk walk{in, damage, map_surface.attributes(), overview.attributes(), map_surface.back_colour(),
               overview.back_colour()};
+    walk.as_before = !all_dirty_ && same_attributes(walk.map, entry_map_) &&
+                     same_attributes(walk.overview, entry_overview_) && walk.map_back == entry_map_back_ &&
+                     walk.overview_back == entry_overview_back_;
+    entry_map_ = walk.map;
+    entry_overview_ = walk.overview;
+    entry_map_back_ = walk.map_back;
+    entry_overview_back_ = walk.overview_back;
     for (int l = 0; l < kLayerCount; ++l) update_layer(static_cast<Layer>(l), walk);
+    walk.take_kept();
     map_final_ = walk.map;
     map_assigned_ = walk.map_assigned;
     overview_final_ = walk.overview;
@@ -388,6 +414,11 @@ void OverlayPainter::update_layer(Layer layer, Walk& walk) {
         if (rekeyed) mark_piece(lp.head, {});
         update_piece(layer, kWhole, lp.head, walk);
         return;
+    }
+    if (lp.units.size() != static_cast<std::size_t>(units_in_use(s_))) {
+        // The pieces after these no longer follow the same ones as before.
+        walk.take_kept();
+        walk.as_before = false;
     }
     resize_units(lp, units_in_use(s_), walk.damage);
     if (rekeyed) {
@@ -415,13 +446,28 @@ void OverlayPainter::update_piece(Layer layer, int slot, Piece& piece, Walk& wal
         piece.key = key;
         mark_piece(piece, {});
     }
-    const bool stale = piece.dirty || !piece.recorded || !piece.map.valid_for(walk.map, walk.map_back) ||
-                       !piece.overview.valid_for(walk.overview, walk.overview_back);
-    if (stale) record_piece(layer, slot, piece, walk);
-    walk.map = after(walk.map, piece.map);
-    walk.overview = after(walk.overview, piece.overview);
     walk.map_assigned |= piece.map.assigned;
     walk.overview_assigned |= piece.overview.assigned;
+    if (walk.as_before && !piece.dirty && piece.recorded) {
+        // Drawn from the same attributes as last time: valid, and leaving what it left then.
+        walk.map_kept = &piece.exit_map;
+        walk.overview_kept = &piece.exit_overview;
+        return;
+    }
+    walk.take_kept();
+    const bool stale = piece.dirty || !piece.recorded || !piece.map.valid_for(walk.map, walk.map_back) ||
+                       !piece.overview.valid_for(walk.overview, walk.overview_back);
+    if (stale) {
+        record_piece(layer, slot, piece, walk);
+        walk.map_assigned |= piece.map.assigned;
+        walk.overview_assigned |= piece.overview.assigned;
+    }
+    walk.map = after(walk.map, piece.map);
+    walk.overview = after(walk.overview, piece.overview);
+    walk.as_before = walk.as_before && same_attributes(walk.map, piece.exit_map) &&
+                     same_attributes(walk.overview, piece.exit_overview);
+    piece.exit_map = walk.map;
+    piece.exit_overview = walk.overview;
 }
 
 void OverlayPainter::record_piece(Layer layer, int slot, Piece& piece, Walk& walk) {

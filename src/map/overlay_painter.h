@@ -88,6 +88,9 @@ private:
         bool dirty = true;
         // Where the changes that made it dirty lie, when every one of them said so.
         std::optional<QRect> hint;
+        // The attributes the surfaces held after it in the last paint.
+        DrawAttributes exit_map;
+        DrawAttributes exit_overview;
     };
     struct LayerPieces {
         std::uint64_t key = 0;
@@ -143,6 +146,11 @@ private:
     std::uint64_t view_generation_ = 0;
     // The paths on the overview, transparent elsewhere.
     QImage overview_paths_;
+    // The attributes the surfaces held as the layers began in the last paint.
+    DrawAttributes entry_map_;
+    DrawAttributes entry_overview_;
+    std::int32_t entry_map_back_ = 0;
+    std::int32_t entry_overview_back_ = 0;
     DrawAttributes map_final_;
     std::uint32_t map_assigned_ = 0;
     DrawAttributes overview_final_;
