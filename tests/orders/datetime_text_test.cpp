@@ -8,11 +8,11 @@ namespace vimra {
 namespace {
 
 TEST(DateTimeText, FormatsTheSeventeenCharacterForm) {
-    EXPECT_EQ(format_datetime_text({2000, 1, 1, 0, 0}), "Jan 01 2000 00:00");
-    EXPECT_EQ(format_datetime_text({1945, 12, 31, 23, 59}), "Dec 31 1945 23:59");
+    EXPECT_EQ(format_datetime_text({2000, 1, 1, 0, 0}), QStringLiteral("Jan 01 2000 00:00"));
+    EXPECT_EQ(format_datetime_text({1945, 12, 31, 23, 59}), QStringLiteral("Dec 31 1945 23:59"));
     // Seconds are dropped, never rounded into the minute; early years keep the width.
-    EXPECT_EQ(format_datetime_text({1940, 2, 29, 7, 5, 59}), "Feb 29 1940 07:05");
-    EXPECT_EQ(format_datetime_text({999, 12, 31, 23, 59}), "Dec 31 0999 23:59");
+    EXPECT_EQ(format_datetime_text({1940, 2, 29, 7, 5, 59}), QStringLiteral("Feb 29 1940 07:05"));
+    EXPECT_EQ(format_datetime_text({999, 12, 31, 23, 59}), QStringLiteral("Dec 31 0999 23:59"));
 }
 
 TEST(DateTimeText, ParsesWhatAHandEditedFileMayHold) {
