@@ -18,6 +18,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -95,6 +96,7 @@ private:
     void build();
     void build_compass();
     QPushButton* add_button(const char* name, const QString& caption, QRect geometry);
+    static void share_row(const std::vector<QPushButton*>& buttons, QRect row);
     bool unit_tool_running() const;
     bool take_shown_unit();
     void record_pick(int element);

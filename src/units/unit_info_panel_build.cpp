@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace vimra {
 
 namespace {
@@ -57,6 +60,26 @@ QPushButton* UnitInfoPanel::add_button(const char* name, const QString& text, QR
     return b;
 }
 
+// Four captions of unequal length share one row of the narrow panel: each button gets its
+// caption's width and an equal share of what is left, so that "Transfer element" is not clipped
+// while "Edit unit" keeps room to spare.
+void UnitInfoPanel::share_row(const std::vector<QPushButton*>& buttons, QRect row) {
+    std::vector<int> widths;
+    int used = 0;
+    for (QPushButton* b : buttons) {
+        widths.push_back(b->fontMetrics().horizontalAdvance(b->text()));
+        used += widths.back();
+    }
+    const int n = static_cast<int>(buttons.size());
+    const int spare = std::max(0, row.width() - used);
+    int x = row.left();
+    for (int i = 0; i < n; ++i) {
+        const int w = i == n - 1 ? row.right() + 1 - x : widths[static_cast<std::size_t>(i)] + spare / n;
+        buttons[static_cast<std::size_t>(i)]->setGeometry(x, row.top(), w, row.height());
+        x += w;
+    }
+}
+
 void UnitInfoPanel::build() {
     picUIunit_ = new QLabel(panel_);
     picUIunit_->setObjectName(QStringLiteral("picUIunit"));
@@ -89,11 +112,11 @@ void UnitInfoPanel::build() {
     connect(lstUIforce_, &QListWidget::itemClicked, this, [this] { lstUIforce_Click(); });
     connect(lstUIforce_, &QListWidget::itemDoubleClicked, this, [this] { lstUIforce_DblClick(); });
 
-    const int w = 61;
-    auto* edit = add_button("cmdEditUnit", QStringLiteral("Edit unit"), QRect(4, 170, w, 22));
-    auto* copy = add_button("cmdCopyUnit", QStringLiteral("Copy unit"), QRect(4 + w, 170, w, 22));
-    auto* del = add_button("cmdDeleteUnit", QStringLiteral("Delete unit"), QRect(4 + 2 * w, 170, w, 22));
-    auto* transfer = add_button("cmdTransfer", QStringLiteral("Transfer element"), QRect(4 + 3 * w, 170, w, 22));
+    auto* edit = add_button("cmdEditUnit", QStringLiteral("Edit unit"), QRect());
+    auto* copy = add_button("cmdCopyUnit", QStringLiteral("Copy unit"), QRect());
+    auto* del = add_button("cmdDeleteUnit", QStringLiteral("Delete unit"), QRect());
+    auto* transfer = add_button("cmdTransfer", QStringLiteral("Transfer element"), QRect());
+    share_row({edit, copy, del, transfer}, QRect(4, 170, 244, 22));
     transfer->setEnabled(false);
     auto* enter = add_button("cmdEnterCoord", QStringLiteral("Move to coord."), QRect(4, 196, 78, 22));
     auto* orders = add_button("cmdUnitOrders", QStringLiteral("Write orders"), QRect(84, 196, 78, 22));

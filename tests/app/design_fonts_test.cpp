@@ -42,8 +42,6 @@ TEST(DesignFonts, CaptionsOfTheAddUnitDialogAndTheUnitPanelFit) {
     QApplication::processEvents();
     for (QWidget* root : {panel, static_cast<QWidget*>(&dialog)}) {
         for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
-            // Two words on a button narrower than both: a caption that wraps by design.
-            if (b->objectName() == QStringLiteral("cmdTransfer")) continue;
             if (b->text().isEmpty() || !b->isVisible()) continue;
             const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
             EXPECT_LE(needed, b->width()) << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
