@@ -127,7 +127,9 @@ void BM_ZoomStepAgainstRefresh(benchmark::State& state) {
         refresh += t1 - t0;
         zoom += t2 - t1;
     }
-    g_zoom_ratio = refresh.count() > 0 ? 0.5 * static_cast<double>(zoom.count()) / static_cast<double>(refresh.count()) : 0;
+    g_zoom_ratio = refresh.count() > 0
+                       ? 0.5 * static_cast<double>(zoom.count()) / static_cast<double>(refresh.count())
+                       : 0;
     state.counters["ratio"] = g_zoom_ratio;
 }
 BENCHMARK(BM_ZoomStepAgainstRefresh)->Unit(benchmark::kMicrosecond);
@@ -149,8 +151,8 @@ int main(int argc, char** argv) {
         const double blit = reporter.time("BM_BlitViewRect/" + std::to_string(level));
         const double repaint = reporter.time("BM_RepaintView/" + std::to_string(level));
         if (blit > 0)
-            std::printf("level %d: repaint %.0f us, blit %.0f us, ratio %.2f (target: at most 2.00)\n",
-                        level, repaint, blit, repaint / blit);
+            std::printf("level %d: repaint %.0f us, blit %.0f us, ratio %.2f (target: at most 2.00)\n", level,
+                        repaint, blit, repaint / blit);
     }
     // Half of an in-and-out pair is one step; compare it with a requested repaint of the view.
     const double step = reporter.time("BM_ZoomStep") / 2;

@@ -82,13 +82,16 @@ struct Fixture {
         const int w = view->map_width();
         const int h = view->map_height();
         auto coord = [&](int extent) { return static_cast<int>(rng() % static_cast<unsigned>(extent)); };
-        auto near = [&](int c, int spread) { return c + static_cast<int>(rng() % (2 * spread + 1)) - spread; };
+        auto near = [&](int c, int spread) {
+            return c + static_cast<int>(rng() % (2 * spread + 1)) - spread;
+        };
         // An outline clicked around a centre: 20 corners in turn, at varying distances.
         auto around = [&](MapPoint* corners, int x, int y, double radius) {
             for (int k = 0; k < 20; ++k) {
                 const double angle = 2 * 3.14159265358979 * k / 20;
                 const double r = radius * (0.5 + 0.5 * (rng() % 1000) / 1000.0);
-                corners[k] = {x + static_cast<int>(r * std::cos(angle)), y + static_cast<int>(r * std::sin(angle))};
+                corners[k] = {x + static_cast<int>(r * std::cos(angle)),
+                              y + static_cast<int>(r * std::sin(angle))};
             }
         };
 
@@ -108,16 +111,24 @@ struct Fixture {
             for (int k = 2; k <= 20; ++k) {
                 u.wpt_points[k] = {near(u.wpt_points[k - 1].x, static_cast<int>(40 * scale)),
                                    near(u.wpt_points[k - 1].y, static_cast<int>(40 * scale))};
-                u.wpt_datetime[k] = TaggedValue::of_text(QStringLiteral("Jan %1 2000 10:00").arg(k, 2, 10, QLatin1Char('0')));
+                u.wpt_datetime[k] = TaggedValue::of_text(
+                    QStringLiteral("Jan %1 2000 10:00").arg(k, 2, 10, QLatin1Char('0')));
             }
             u.orders_color = TaggedValue::of_int(static_cast<std::int32_t>(rng() & 0xFFFFFF));
         }
         s->arrow_count = kMaxArrows;
         for (int i = 0; i < kMaxArrows; ++i) {
             const int x = static_cast<int>(coord(w) / scale), y = static_cast<int>(coord(h) / scale);
-            s->arrows[static_cast<std::size_t>(i)] =
-                Arrow{static_cast<std::int32_t>(rng() & 0xFFFFFF), static_cast<std::int16_t>(1 + i % 8), x, y,
-                      near(x, 150), near(y, 150), near(x, 20), near(y, 20), near(x, 20), near(y, 20)};
+            s->arrows[static_cast<std::size_t>(i)] = Arrow{static_cast<std::int32_t>(rng() & 0xFFFFFF),
+                                                           static_cast<std::int16_t>(1 + i % 8),
+                                                           x,
+                                                           y,
+                                                           near(x, 150),
+                                                           near(y, 150),
+                                                           near(x, 20),
+                                                           near(y, 20),
+                                                           near(x, 20),
+                                                           near(y, 20)};
         }
         s->map_area_count = kMaxMapAreas;
         for (int i = 0; i < kMaxMapAreas; ++i) {
@@ -142,8 +153,12 @@ struct Fixture {
         s->gs_count = kMaxGsMissions;
         for (int i = 1; i <= kMaxGsMissions; ++i) {
             GsMission& m = s->gs_missions[static_cast<std::size_t>(i)];
-            m.east = QStringLiteral("%1%2").arg(30 + coord(50), 2, 10, QLatin1Char('0')).arg(coord(99), 2, 10, QLatin1Char('0'));
-            m.north = QStringLiteral("%1%2").arg(35 + coord(38), 2, 10, QLatin1Char('0')).arg(coord(99), 2, 10, QLatin1Char('0'));
+            m.east = QStringLiteral("%1%2")
+                         .arg(30 + coord(50), 2, 10, QLatin1Char('0'))
+                         .arg(coord(99), 2, 10, QLatin1Char('0'));
+            m.north = QStringLiteral("%1%2")
+                          .arg(35 + coord(38), 2, 10, QLatin1Char('0'))
+                          .arg(coord(99), 2, 10, QLatin1Char('0'));
             m.pattern = QString::number(i % 5);
             m.line_length = 1500;
             m.line_direction = static_cast<std::int16_t>(i % 2);
@@ -169,7 +184,8 @@ struct Fixture {
     // Units whose icons lie well inside the visible view, where an edit shows.
     std::vector<int> units_in_view() const {
         MapPicture* map = view->picMap();
-        const QRect visible = QRect(-map->x(), -map->y(), kView.width(), kView.height()).adjusted(100, 100, -100, -100);
+        const QRect visible =
+            QRect(-map->x(), -map->y(), kView.width(), kView.height()).adjusted(100, 100, -100, -100);
         std::vector<int> in_view;
         for (int i = 0; i < s->unit_count; ++i)
             if (visible.contains((*icons)(i).geometry().center().toPoint())) in_view.push_back(i);
@@ -186,7 +202,8 @@ struct Fixture {
             s->changes.notify(ChangeKind::unit_orientation, slot);
             break;
         case Edit::side:
-            u.side = u.side == QStringLiteral("bluefor") ? QStringLiteral("opfor") : QStringLiteral("bluefor");
+            u.side = u.side == QStringLiteral("bluefor") ? QStringLiteral("opfor")
+                                                         : QStringLiteral("bluefor");
             s->changes.notify(ChangeKind::unit_side, slot);
             break;
         case Edit::move: move_unit(slot, step % 2 ? 40 : -40, step % 2 ? 30 : -30); break;
@@ -197,7 +214,8 @@ struct Fixture {
         ImageControl& icon = (*icons)(slot);
         icon.move(icon.left() + dx, icon.top() + dy);
         const QPointF c = icon.geometry().center();
-        s->units[static_cast<std::size_t>(slot)].wpt_points[1] = {static_cast<int>(c.x()), static_cast<int>(c.y())};
+        s->units[static_cast<std::size_t>(slot)].wpt_points[1] = {static_cast<int>(c.x()),
+                                                                  static_cast<int>(c.y())};
         s->changes.notify(ChangeKind::unit_position, slot);
     }
 
@@ -364,7 +382,8 @@ int main(int argc, char** argv) {
 
     for (int level = 1; level <= 3; ++level) {
         const auto [bare, full] = repaints_in_turns(level);
-        const double edit = reporter.time("BM_OverlayRepaintAfterEdit/" + std::to_string(level) + "/iterations:3");
+        const double edit = reporter.time("BM_OverlayRepaintAfterEdit/" + std::to_string(level) +
+                                          "/iterations:3");
         std::printf("level %d: full overlays %.0f us, bare map %.0f us, ratio %.2f (target: at most 4.00)",
                     level, full, bare, full / bare);
         if (edit > 0) std::printf("; after everything was dropped %.0f ms", edit);
@@ -373,7 +392,9 @@ int main(int argc, char** argv) {
     const struct {
         Fixture::Edit edit;
         const char* name;
-    } edits[] = {{Fixture::Edit::orientation, "orientation"}, {Fixture::Edit::side, "side"}, {Fixture::Edit::move, "move"}};
+    } edits[] = {{Fixture::Edit::orientation, "orientation"},
+                 {Fixture::Edit::side, "side"},
+                 {Fixture::Edit::move, "move"}};
     for (int level = 1; level <= 3; ++level) {
         for (const auto& e : edits) {
             const auto [bare, edited] = edits_in_turns(level, e.edit);
@@ -382,9 +403,10 @@ int main(int argc, char** argv) {
                         level, e.name, edited, bare, edited / bare);
         }
         const DragFigures d = drag_frames(level);
-        std::printf("level %d: dragging a unit, slowest frame %.0f us, median frame %.0f us, bare map %.0f us, "
-                    "ratio %.2f (target: at most 2.00)\n",
-                    level, d.slowest, d.typical, d.bare, d.slowest / d.bare);
+        std::printf(
+            "level %d: dragging a unit, slowest frame %.0f us, median frame %.0f us, bare map %.0f us, "
+            "ratio %.2f (target: at most 2.00)\n",
+            level, d.slowest, d.typical, d.bare, d.slowest / d.bare);
     }
     return 0;
 }

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     const double alone = reporter.time("BM_DecodeMap100Alone");
     const double whole = reporter.time("BM_LoadWholeMapSet");
     if (alone > 0 && whole > 0)
-        std::printf("map100 alone: %.1f ms, whole set: %.1f ms, ratio %.2f (target: at most 1.30)\n", alone, whole,
-                    whole / alone);
+        std::printf("map100 alone: %.1f ms, whole set: %.1f ms, ratio %.2f (target: at most 1.30)\n", alone,
+                    whole, whole / alone);
     return 0;
 }

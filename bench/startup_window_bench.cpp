@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        const vimra::DecodedImage decoded =
-            vimra::decode_map_image(vimra::program_path(folder, vimra::kMapFiles[2]));
+        const vimra::DecodedImage decoded = vimra::decode_map_image(
+            vimra::program_path(folder, vimra::kMapFiles[2]));
         alone = std::min(alone, t.nsecsElapsed() / 1e9);
         if (decoded.error != vimra::MapLoadError::None) return 1;
     }

@@ -32,7 +32,9 @@ class StillMap : public UnitMapView, public UnitMapPlacer {
 public:
     explicit StillMap(const State& s) : s_(s) {}
     bool is_deleted(int) const override { return false; }
-    QPointF icon_top_left(int slot) const override { return QPointF(s_.units[slot].left, s_.units[slot].top); }
+    QPointF icon_top_left(int slot) const override {
+        return QPointF(s_.units[slot].left, s_.units[slot].top);
+    }
     QSizeF icon_size(int) const override { return QSizeF(29, 31); }
     bool place_loaded_unit(int, QPointF) override { return true; }
     void remove_loaded_unit(int) noexcept override {}
@@ -114,7 +116,8 @@ Setup& setup() {
 void BM_SaveUnits(benchmark::State& st) {
     Setup& s = setup();
     for (auto _ : st) {
-        if (save_all_units(*s.state, s.map, s.dialog) != UnitSaveResult::Saved) st.SkipWithError("save failed");
+        if (save_all_units(*s.state, s.map, s.dialog) != UnitSaveResult::Saved)
+            st.SkipWithError("save failed");
     }
     st.SetBytesProcessed(st.iterations() * s.bytes.size());
 }

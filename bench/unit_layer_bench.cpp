@@ -203,11 +203,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collecting reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, limit] : {std::pair{"BM_ZoomStep1000Units", 3.0},
-                                       std::pair{"BM_ZoomStepRebuilding1000Units", 3.0},
-                                       std::pair{"BM_FirstZoomStepRebuilding1000Units", 3.0},
-                                       std::pair{"BM_RepaintWith1000UnitsAndTags", 2.0},
-                                       std::pair{"BM_RepaintWith1000UnitsOfOwnColoursAndTags", 2.0}}) {
+    for (const auto& [name, limit] :
+         {std::pair{"BM_ZoomStep1000Units", 3.0}, std::pair{"BM_ZoomStepRebuilding1000Units", 3.0},
+          std::pair{"BM_FirstZoomStepRebuilding1000Units", 3.0},
+          std::pair{"BM_RepaintWith1000UnitsAndTags", 2.0},
+          std::pair{"BM_RepaintWith1000UnitsOfOwnColoursAndTags", 2.0}}) {
         if (!reporter.ratios.count(name)) continue;
         std::printf("%s / one repaint of the bare map = %.2f", name, reporter.ratios[name]);
         if (limit > 0) std::printf(" (limit %.0f)", limit);

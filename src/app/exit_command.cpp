@@ -24,8 +24,8 @@ bool ask_to_save_before_exit(State& s, const ExitSavers& savers) {
     for (const Kind& kind : kinds) {
         if (kind.saved) continue;
         // Asked whatever "Disable warning messages" says.
-        const MsgAnswer answer =
-            ui().message_box(QString::fromLatin1(kind.question), MsgButtons::YesNoCancel, MsgIcon::Question);
+        const MsgAnswer answer = ui().message_box(QString::fromLatin1(kind.question), MsgButtons::YesNoCancel,
+                                                  MsgIcon::Question);
         if (answer == MsgAnswer::Cancel) return false;
         if (answer == MsgAnswer::Yes && kind.saver && !kind.saver()) return false;
     }

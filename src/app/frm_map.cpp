@@ -174,7 +174,9 @@ void FrmMap::wire_units() {
 FrmAddunits& FrmMap::frmAddunits() {
     if (!addunits_) {
         AddunitsServices services;
-        services.report_error = [this](const QString& place, const RunTimeError& e) { show_error(s_, place, e, this); };
+        services.report_error = [this](const QString& place, const RunTimeError& e) {
+            show_error(s_, place, e, this);
+        };
         services.is_deleted = [this](int slot) { return units_->is_deleted(slot); };
         addunits_ = new FrmAddunits(s_, *unit_graphics_, std::move(services), this);
     }
@@ -371,8 +373,8 @@ bool FrmMap::is_key_propagation(const QKeyEvent& key, QWidget* receiver) {
     // A key press that its first receiver leaves unaccepted travels on to the parents as the same
     // event: it is handled once, where it was first delivered.
     const bool onwards = &key == last_key_.event && key.timestamp() == last_key_.timestamp &&
-                         key.key() == last_key_.key && last_key_.receiver &&
-                         receiver != last_key_.receiver && receiver->isAncestorOf(last_key_.receiver);
+                         key.key() == last_key_.key && last_key_.receiver && receiver != last_key_.receiver &&
+                         receiver->isAncestorOf(last_key_.receiver);
     last_key_ = {&key, key.timestamp(), key.key(), receiver};
     return onwards;
 }

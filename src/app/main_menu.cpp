@@ -42,8 +42,8 @@ QMenu* MainMenu::add_menu(QMenu* parent, const char* name, const char* caption) 
     return m;
 }
 
-QAction* MainMenu::add_item(QMenu* menu, const char* name, const char* caption,
-                            const QKeySequence& key, Tick tick) {
+QAction* MainMenu::add_item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                            Tick tick) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty()) {

@@ -28,8 +28,8 @@ private:
     enum class Tick { None, Off, On };  // None: an item without a check mark
 
     QMenu* add_menu(QMenu* parent, const char* name, const char* caption);
-    QAction* add_item(QMenu* menu, const char* name, const char* caption,
-                      const QKeySequence& key = {}, Tick tick = Tick::None);
+    QAction* add_item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {},
+                      Tick tick = Tick::None);
 
     void build_file();
     void build_edit();

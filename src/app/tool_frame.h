@@ -18,12 +18,12 @@ class Toolbar;
 
 // The unit information panel's controls in the set; any may be null until the panel exists.
 struct UnitPanelControls {
-    QWidget* edit_unit = nullptr;                 // cmdEditUnit
-    QWidget* enter_coord = nullptr;               // cmdEnterCoord
-    QWidget* delete_unit = nullptr;               // cmdDeleteUnit
-    QWidget* copy_unit = nullptr;                 // cmdCopyUnit
-    std::array<QWidget*, 9> orientation{};        // optOrientation(0) to (8)
-    QWidget* hide_unit = nullptr;                 // cmdHideUnit
+    QWidget* edit_unit = nullptr;           // cmdEditUnit
+    QWidget* enter_coord = nullptr;         // cmdEnterCoord
+    QWidget* delete_unit = nullptr;         // cmdDeleteUnit
+    QWidget* copy_unit = nullptr;           // cmdCopyUnit
+    std::array<QWidget*, 9> orientation{};  // optOrientation(0) to (8)
+    QWidget* hide_unit = nullptr;           // cmdHideUnit
 };
 
 class ToolFrame {

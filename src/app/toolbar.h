@@ -15,8 +15,8 @@ class Toolbar : public QWidget {
 public:
     static constexpr int kButtonSize = 33;
     static constexpr int kButtonTop = 2;
-    static constexpr int kWidth = 797;   // the last button ends at 795
-    static constexpr int kHeight = 37;   // the overview map starts below it
+    static constexpr int kWidth = 797;  // the last button ends at 795
+    static constexpr int kHeight = 37;  // the overview map starts below it
 
     // Each button's picture is <picture_folder>/<objectName>.png; a button whose picture is
     // missing or unreadable shows a short text instead.

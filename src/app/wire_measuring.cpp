@@ -36,7 +36,8 @@ Measuring::Measuring(FrmMap& w, QObject* parent)
 
 Measuring& wire_measuring(FrmMap& w) {
     // Wiring twice would create the anchors twice; the window keeps one set of tools.
-    if (auto* done = dynamic_cast<Measuring*>(w.findChild<QObject*>(QStringLiteral("measuring"), Qt::FindDirectChildrenOnly)))
+    if (auto* done = dynamic_cast<Measuring*>(
+            w.findChild<QObject*>(QStringLiteral("measuring"), Qt::FindDirectChildrenOnly)))
         return *done;
     auto* m = new Measuring(w, &w);
     RangeTool& range = m->range();
@@ -44,8 +45,10 @@ Measuring& wire_measuring(FrmMap& w) {
 
     on_command(w.action("mnuCheckRange"), [&range] { range.cmdRangecheck_Click(); });
     on_command(w.action("mnuCheckPath"), [&range] { range.cmdPathRange_Click(); });
-    QObject::connect(w.button("cmdRangecheck"), &QAbstractButton::clicked, m, [&range] { range.cmdRangecheck_Click(); });
-    QObject::connect(w.button("cmdPathRange"), &QAbstractButton::clicked, m, [&range] { range.cmdPathRange_Click(); });
+    QObject::connect(w.button("cmdRangecheck"), &QAbstractButton::clicked, m,
+                     [&range] { range.cmdRangecheck_Click(); });
+    QObject::connect(w.button("cmdPathRange"), &QAbstractButton::clicked, m,
+                     [&range] { range.cmdPathRange_Click(); });
 
     MapTools& t = w.map_mouse().tools();
     t.set_range_anchor = [&range](double x, double y) { range.set_range_anchor(x, y); };

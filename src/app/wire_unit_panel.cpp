@@ -25,7 +25,8 @@ UnitInfoPanel& wire_unit_panel(FrmMap& w) {
     controls.delete_unit = panel->button("cmdDeleteUnit");
     controls.copy_unit = panel->button("cmdCopyUnit");
     controls.hide_unit = panel->button("cmdHideUnit");
-    for (int i = 0; i < 9; ++i) controls.orientation[static_cast<std::size_t>(i)] = panel->optOrientation().button(i);
+    for (int i = 0; i < 9; ++i)
+        controls.orientation[static_cast<std::size_t>(i)] = panel->optOrientation().button(i);
     w.tool_frame().set_unit_panel_controls(controls);
 
     panel->enable_edit_unit = [&w] { w.action("mnuEditUnit")->setEnabled(true); };

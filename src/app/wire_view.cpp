@@ -18,8 +18,7 @@ namespace {
 
 // The item runs the command; a toolbar button, where there is one, runs the same command.
 void connect_command(FrmMap& w, const char* item, const char* button, std::function<void()> command) {
-    if (button)
-        QObject::connect(w.button(button), &QAbstractButton::clicked, w.action(item), command);
+    if (button) QObject::connect(w.button(button), &QAbstractButton::clicked, w.action(item), command);
     on_command(w.action(item), std::move(command));
 }
 
@@ -34,9 +33,8 @@ void wire_painted(FrmMap& w, const char* item, const char* button, bool& flag) {
 
 void wire_units(FrmMap& w) {
     State& s = w.state();
-    connect_command(w, "mnuViewUnit", nullptr, [&w, &s] {
-        show_units(s, w.view(), toggle_check(w.action("mnuViewUnit")));
-    });
+    connect_command(w, "mnuViewUnit", nullptr,
+                    [&w, &s] { show_units(s, w.view(), toggle_check(w.action("mnuViewUnit"))); });
     connect_command(w, "mnuShowUnitName", "cmdUnitName", [&w, &s] {
         if (s.unit_names_shown) hide_unit_names(s, w.view());
         else show_unit_names(s, w.view());
@@ -64,9 +62,8 @@ void wire_kind(FrmMap& w, const char* item, void (*toggle)(State&, MapView&)) {
 void wire_annotations(FrmMap& w) {
     State& s = w.state();
     wire_painted(w, "mnuShowArrows", nullptr, s.arrows_shown);
-    connect_command(w, "mnuViewObjective", nullptr, [&w, &s] {
-        show_objectives(s, w.view(), toggle_check(w.action("mnuViewObjective")));
-    });
+    connect_command(w, "mnuViewObjective", nullptr,
+                    [&w, &s] { show_objectives(s, w.view(), toggle_check(w.action("mnuViewObjective"))); });
     wire_painted(w, "mnuShowDrawings", nullptr, s.map_areas_shown);
     wire_painted(w, "mnuShowPolylines", nullptr, s.polylines_shown);
     wire_kind(w, "mnuShowArtyTargets", toggle_targets);
@@ -81,9 +78,8 @@ void wire_view(FrmMap& w, FindCoordinate& find) {
     wire_painted(w, "mnuViewGrid", "cmdGrid", w.state().grid_shown);
     wire_units(w);
     wire_annotations(w);
-    connect_command(w, "mnuShowMap", nullptr, [&w] {
-        w.view().set_map_image_shown(toggle_check(w.action("mnuShowMap")));
-    });
+    connect_command(w, "mnuShowMap", nullptr,
+                    [&w] { w.view().set_map_image_shown(toggle_check(w.action("mnuShowMap"))); });
 
     on_command(w.action("mnuFindCoord"), [&find] { find.mnuFindCoord_Click(); });
     QObject::connect(w.button("cmdFindCoord"), &QAbstractButton::clicked, w.action("mnuFindCoord"),

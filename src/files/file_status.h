@@ -8,8 +8,8 @@ namespace vimra {
 
 enum class FileError : std::uint8_t {
     None,
-    NotFound,        // the file does not exist and was not to be created
-    CannotOpen,      // cannot be opened or created: no such folder, a folder, read-only, no access
+    NotFound,    // the file does not exist and was not to be created
+    CannotOpen,  // cannot be opened or created: no such folder, a folder, read-only, no access
     CannotRead,
     CannotWrite,     // writing the new contents or putting them in place of the old file failed
     ItemTooLong,     // an item does not fit its slot (a text over 65535 bytes never does)

@@ -89,18 +89,14 @@ std::int32_t ItemReader::read_i32() {
     return v;
 }
 
-QString ItemReader::read_text() {
-    return counted_text_at(pos_);
-}
+QString ItemReader::read_text() { return counted_text_at(pos_); }
 
 TaggedValue ItemReader::read_tagged() {
     const int start = pos_;
     if (!fits(start, 2)) return {};
     const auto code = le_at(start, 2);
     switch (code) {
-    case 0:
-        pos_ = start + 2;
-        return TaggedValue::empty();
+    case 0: pos_ = start + 2; return TaggedValue::empty();
     case 3:
     case 4: {
         if (!fits(start + 2, 4)) return {};
@@ -114,9 +110,7 @@ TaggedValue ItemReader::read_tagged() {
         if (!ok()) return {};
         return TaggedValue::of_text(text);
     }
-    default:
-        fail(ReadFailure::UnknownTypeCode, start);
-        return {};
+    default: fail(ReadFailure::UnknownTypeCode, start); return {};
     }
 }
 

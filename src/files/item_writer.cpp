@@ -46,9 +46,7 @@ void ItemWriter::write_text(const QString& text) {
 void ItemWriter::write_tagged(const TaggedValue& value) {
     if (!ok()) return;
     switch (value.kind) {
-    case TaggedValue::Kind::Empty:
-        put_u16(0);
-        return;
+    case TaggedValue::Kind::Empty: put_u16(0); return;
     case TaggedValue::Kind::Int32:
         put_u16(3);
         put_u32(static_cast<std::uint32_t>(value.i));
@@ -65,8 +63,7 @@ void ItemWriter::write_tagged(const TaggedValue& value) {
             failure_position_ = bytes_.size();
         }
         return;
-    case TaggedValue::Kind::Double:
-        break;
+    case TaggedValue::Kind::Double: break;
     }
     fail(WriteFailure::UnwritableKind);
 }

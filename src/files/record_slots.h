@@ -4,11 +4,11 @@
 
 namespace vimra {
 
-inline constexpr int kUnitSlotLength = 6500;       // .uni
-inline constexpr int kArrowSlotLength = 100;       // .arw
-inline constexpr int kObjectiveSlotLength = 200;   // .obj
-inline constexpr int kMapAreaSlotLength = 300;     // .map
-inline constexpr int kPolylineSlotLength = 300;    // .pol
+inline constexpr int kUnitSlotLength = 6500;      // .uni
+inline constexpr int kArrowSlotLength = 100;      // .arw
+inline constexpr int kObjectiveSlotLength = 200;  // .obj
+inline constexpr int kMapAreaSlotLength = 300;    // .map
+inline constexpr int kPolylineSlotLength = 300;   // .pol
 
 // Bounds accepted by the container; the first slot must at least hold the 2-byte count.
 inline constexpr int kMinSlotLength = 2;

@@ -10,9 +10,13 @@ namespace {
 
 // The 1-based arrays without their unused slot 0.
 template <typename T, std::size_t N>
-std::span<const T> from_one(const std::array<T, N>& a) { return std::span<const T>(a).subspan(1); }
+std::span<const T> from_one(const std::array<T, N>& a) {
+    return std::span<const T>(a).subspan(1);
+}
 template <typename T, std::size_t N>
-std::span<T> from_one(std::array<T, N>& a) { return std::span<T>(a).subspan(1); }
+std::span<T> from_one(std::array<T, N>& a) {
+    return std::span<T>(a).subspan(1);
+}
 
 }  // namespace
 

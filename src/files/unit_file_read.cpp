@@ -38,7 +38,8 @@ void check_all(UnitFileItems& out) {
 
 UnitFileItems read_unit_items(const RecordImage& image, int n) {
     UnitFileItems out;
-    if (read_all(image, out.units, n, [](ItemReader& r, Unit& u) { unpack_unit(r, u); }) != ReadFailure::None) {
+    if (read_all(image, out.units, n, [](ItemReader& r, Unit& u) { unpack_unit(r, u); }) !=
+        ReadFailure::None) {
         out.needs_conversion = true;
         return out;
     }
@@ -49,7 +50,8 @@ UnitFileItems read_unit_items(const RecordImage& image, int n) {
 UnitFileItems read_previous_version_items(const RecordImage& image, int n) {
     UnitFileItems out;
     std::vector<OldUnit> old;
-    if (const ReadFailure failure = read_all(image, old, n, [](ItemReader& r, OldUnit& u) { unpack_old_unit(r, u); });
+    if (const ReadFailure failure = read_all(image, old, n,
+                                             [](ItemReader& r, OldUnit& u) { unpack_old_unit(r, u); });
         failure != ReadFailure::None) {
         out.error = error_number(failure);
         return out;

@@ -15,8 +15,8 @@ constexpr int kLastTypePicture = kFirstOpforPicture + kPicturesPerSide - 1;  // 
 int old_unit_error(const OldUnit& u) {
     const bool ok = within(u.echelon, kFirstEchelon, kLastEchelon) &&
                     within(u.type_picture, kFirstBlueforPicture, kLastTypePicture) &&
-                    within(u.force_count, 0, kMaxForceElements) &&
-                    within(u.aoo_count, 0, kMaxAooPoints) && within(u.wpt_count, 0, kMaxPathNodes);
+                    within(u.force_count, 0, kMaxForceElements) && within(u.aoo_count, 0, kMaxAooPoints) &&
+                    within(u.wpt_count, 0, kMaxPathNodes);
     return ok ? 0 : err::kSubscriptOutOfRange;
 }
 

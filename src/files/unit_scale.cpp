@@ -66,8 +66,7 @@ bool unit_to_base_scale(Unit& copy, QSizeF icon_size, int zoom_level, bool pref_
     case 3:
         if (!store16(copy.top, top / 2 - h / 4) || !store16(copy.left, left / 2 - w / 4)) return false;
         return scale_points(copy, [](double v) { return v * 0.5; });
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -79,20 +78,17 @@ bool unit_to_current_zoom(Unit& u, int zoom_level, bool pref_small_units, QPoint
         icon_top_left = QPointF(2.0 * left + kFullIconWidth / 2, 2.0 * top + kFullIconHeight / 2);
         return scale_points(u, [](double v) { return v * 2; });
     case 1:
-        if (pref_small_units)
-            icon_top_left = QPointF(left / 2, top / 2);
-        else
-            icon_top_left = QPointF(left / 2 - kFullIconWidth / 4, top / 2 - kFullIconHeight / 4);
+        if (pref_small_units) icon_top_left = QPointF(left / 2, top / 2);
+        else icon_top_left = QPointF(left / 2 - kFullIconWidth / 4, top / 2 - kFullIconHeight / 4);
         return scale_points(u, [](double v) { return v * 0.5; });
-    default:
-        icon_top_left = QPointF(left, top);
-        return true;
+    default: icon_top_left = QPointF(left, top); return true;
     }
 }
 
 bool fits_current_zoom(const Unit& u, int zoom_level) {
     // Halving always fits; only doubling at level 3 can overflow.
-    return zoom_level != 3 || (all_doubled_fit(u.aoo_points, u.aoo_count) && all_doubled_fit(u.wpt_points, u.wpt_count));
+    return zoom_level != 3 ||
+           (all_doubled_fit(u.aoo_points, u.aoo_count) && all_doubled_fit(u.wpt_points, u.wpt_count));
 }
 
 }  // namespace vimra

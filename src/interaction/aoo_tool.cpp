@@ -75,7 +75,8 @@ void AooTool::add_corner(double x, double y) {
         finish();
         return;
     }
-    mouse_.set_status(5, QStringLiteral("Remaining nodes:") + with_leading_blank(kMaxAooPoints + 1 - s_.draw_point_no));
+    mouse_.set_status(5, QStringLiteral("Remaining nodes:") +
+                             with_leading_blank(kMaxAooPoints + 1 - s_.draw_point_no));
     mouse_.view().refresh();
 }
 

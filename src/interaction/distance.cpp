@@ -27,6 +27,8 @@ std::int32_t distance(int pixperkm, double x1, double y1, double x2, double y2) 
 
 std::int32_t add_leg(std::int32_t total, double leg_length) { return to_int32(total + leg_length); }
 
-QString distance_text(std::int32_t hundredths) { return format_0_00(hundredths / 100.0) + QStringLiteral(" km."); }
+QString distance_text(std::int32_t hundredths) {
+    return format_0_00(hundredths / 100.0) + QStringLiteral(" km.");
+}
 
 }  // namespace vimra

@@ -24,7 +24,9 @@ UnitIconMouse::UnitIconMouse(MapMouse& map) : map_(map) {
     ArrayHandlers& h = map.units().imgUnit().handlers();
     h.mouse_down = [this](int i, int b, int sh, double x, double y) { imgUnit_MouseDown(i, b, sh, x, y); };
     h.mouse_move = [this](int i, int b, int sh, double x, double y) { imgUnit_MouseMove(i, b, sh, x, y); };
-    h.drag_over = [this](int i, Control& c, double x, double y, DragState st) { imgUnit_DragOver(i, c, x, y, st); };
+    h.drag_over = [this](int i, Control& c, double x, double y, DragState st) {
+        imgUnit_DragOver(i, c, x, y, st);
+    };
     h.drag_drop = [this](int i, Control& c, double x, double y) { imgUnit_DragDrop(i, c, x, y); };
     h.dbl_click = [this](int i) { imgUnit_DblClick(i); };
 }

@@ -23,7 +23,8 @@ bool pick_still_there(const State& s, int source) {
            numeric_value(s.transfer_strength) == u.fe_strength[i];
 }
 
-void append_element(Unit& u, const QString& name, std::int16_t qty, std::int16_t strength, const QString& exp) {
+void append_element(Unit& u, const QString& name, std::int16_t qty, std::int16_t strength,
+                    const QString& exp) {
     const int k = u.force_count;
     u.fe_name[k] = name;
     u.fe_qty[k] = qty;

@@ -2,8 +2,7 @@
 
 namespace vimra {
 
-BlinkTimer::BlinkTimer(std::int16_t& shared_count, int ticks)
-    : shared_count_(shared_count), ticks_(ticks) {
+BlinkTimer::BlinkTimer(std::int16_t& shared_count, int ticks) : shared_count_(shared_count), ticks_(ticks) {
     timer_.set_interval(kInterval);
     timer_.set_handler([this] { tick(); });
 }

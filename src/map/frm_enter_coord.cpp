@@ -112,8 +112,7 @@ bool FrmEnterCoord::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // After the focus change is done: a mouse press that gave the focus would otherwise
         // place the cursor and drop the selection again.
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
 }

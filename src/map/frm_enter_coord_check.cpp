@@ -12,12 +12,10 @@ bool only_digits(const QString& text) {
 
 }  // namespace
 
-QString complete_reference(const QString& digits) {
-    return digits.leftJustified(4, QLatin1Char('0'));
-}
+QString complete_reference(const QString& digits) { return digits.leftJustified(4, QLatin1Char('0')); }
 
-GridEntryResult check_grid_entry(const State& s, const QString& east, const QString& north,
-                                 int map_width, int map_height) {
+GridEntryResult check_grid_entry(const State& s, const QString& east, const QString& north, int map_width,
+                                 int map_height) {
     GridEntryResult result;
     if (east.size() < 2 || north.size() < 2) {
         result.refusal = QStringLiteral("Please enter at least two digits in each field.");

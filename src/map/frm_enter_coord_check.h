@@ -25,7 +25,7 @@ QString complete_reference(const QString& digits);
 // Checks the two typed texts in order: each at least two characters, then only the digits 0 to
 // 9, then the converted position no further out than the map's edges (a map of map_width x
 // map_height pixels at the current zoom).
-GridEntryResult check_grid_entry(const State& s, const QString& east, const QString& north,
-                                 int map_width, int map_height);
+GridEntryResult check_grid_entry(const State& s, const QString& east, const QString& north, int map_width,
+                                 int map_height);
 
 }  // namespace vimra

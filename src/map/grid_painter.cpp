@@ -42,14 +42,14 @@ void paint_grid(DrawingSurface& surface, const State& s, double map_width, doubl
     if (s.pixperkm <= 0) return;
     const QRect exposed = surface.exposed().boundingRect();
     const double step = s.pixperkm;
-    const auto [i0, i1] = lines_within(exposed.left() - 1, exposed.right() + 1, grid_line_x(s, 0),
-                                       step, s.grid_cols);
+    const auto [i0, i1] = lines_within(exposed.left() - 1, exposed.right() + 1, grid_line_x(s, 0), step,
+                                       s.grid_cols);
     for (int i = i0; i <= i1; ++i) {
         const double x = grid_line_x(s, i);
         surface.line(x, 0, x, map_height);
     }
-    const auto [j0, j1] = lines_within(exposed.top() - 1, exposed.bottom() + 1, grid_line_y(s, 0),
-                                       step, s.grid_rows);
+    const auto [j0, j1] = lines_within(exposed.top() - 1, exposed.bottom() + 1, grid_line_y(s, 0), step,
+                                       s.grid_rows);
     for (int j = j0; j <= j1; ++j) {
         const double y = grid_line_y(s, j);
         surface.line(0, y, map_width, y);

@@ -107,10 +107,8 @@ MapView::MapView(State& state, QWidget* client) : QObject(client), s_(state), cl
         bar->setMaximum(0);
         bar->setTracking(true);  // the map follows the thumb while it is dragged
     }
-    scrl_h_->setGeometry(kViewLeft, kViewTop + kViewDesignHeight + 1, kViewDesignWidth,
-                         kScrollBarThickness);
-    scrl_v_->setGeometry(kViewLeft + kViewDesignWidth + 1, kViewTop, kScrollBarThickness,
-                         kViewDesignHeight);
+    scrl_h_->setGeometry(kViewLeft, kViewTop + kViewDesignHeight + 1, kViewDesignWidth, kScrollBarThickness);
+    scrl_v_->setGeometry(kViewLeft + kViewDesignWidth + 1, kViewTop, kScrollBarThickness, kViewDesignHeight);
     connect(scrl_h_, &QScrollBar::valueChanged, this, [this] { scrlHmap_Change(); });
     connect(scrl_v_, &QScrollBar::valueChanged, this, [this] { scrlVmap_Change(); });
 
@@ -261,15 +259,15 @@ void MapView::scroll_changed(bool horizontal) {
         map_->move(left, map_->y());
         hcoord_->move(left, hcoord_->y());
         if (map_width() > 0)
-            box.set_left(view_box_position(left, map_width(), overview_outer_width(),
-                                           overview_inner_width(), box.width()));
+            box.set_left(view_box_position(left, map_width(), overview_outer_width(), overview_inner_width(),
+                                           box.width()));
     } else {
         const int top = -scrl_v_->value();
         map_->move(map_->x(), top);
         vcoord_->move(vcoord_->x(), top);
         if (map_height() > 0)
-            box.set_top(view_box_position(top, map_height(), overview_outer_height(),
-                                          overview_inner_height(), box.height()));
+            box.set_top(view_box_position(top, map_height(), overview_outer_height(), overview_inner_height(),
+                                          box.height()));
     }
 }
 
@@ -278,25 +276,33 @@ bool MapView::scroll_by_key(int key_code) {
     auto forward = [step](QScrollBar* bar) {
         bar->setValue(bar->value() <= bar->maximum() - step ? bar->value() + step : bar->maximum());
     };
-    auto back = [step](QScrollBar* bar) {
-        bar->setValue(bar->value() < step ? 0 : bar->value() - step);
-    };
+    auto back = [step](QScrollBar* bar) { bar->setValue(bar->value() < step ? 0 : bar->value() - step); };
     switch (key_code) {
-    case 97: forward(scrl_v_); back(scrl_h_); return true;     // keypad 1: down, then left
-    case 98: forward(scrl_v_); return true;                    // keypad 2: down
-    case 99: forward(scrl_v_); forward(scrl_h_); return true;  // keypad 3: down, then right
-    case 100: back(scrl_h_); return true;                      // keypad 4: left
-    case 102: forward(scrl_h_); return true;                   // keypad 6: right
-    case 103: back(scrl_v_); back(scrl_h_); return true;       // keypad 7: up, then left
-    case 104: back(scrl_v_); return true;                      // keypad 8: up
-    case 105: back(scrl_v_); forward(scrl_h_); return true;    // keypad 9: up, then right
+    case 97:
+        forward(scrl_v_);
+        back(scrl_h_);
+        return true;                         // keypad 1: down, then left
+    case 98: forward(scrl_v_); return true;  // keypad 2: down
+    case 99:
+        forward(scrl_v_);
+        forward(scrl_h_);
+        return true;                          // keypad 3: down, then right
+    case 100: back(scrl_h_); return true;     // keypad 4: left
+    case 102: forward(scrl_h_); return true;  // keypad 6: right
+    case 103:
+        back(scrl_v_);
+        back(scrl_h_);
+        return true;                       // keypad 7: up, then left
+    case 104: back(scrl_v_); return true;  // keypad 8: up
+    case 105:
+        back(scrl_v_);
+        forward(scrl_h_);
+        return true;  // keypad 9: up, then right
     default: return false;
     }
 }
 
-void MapView::add_rescaler(std::function<void(int)> rescaler) {
-    rescalers_.push_back(std::move(rescaler));
-}
+void MapView::add_rescaler(std::function<void(int)> rescaler) { rescalers_.push_back(std::move(rescaler)); }
 
 void MapView::show_level_picture() {
     const QImage& picture = level_picture();
@@ -331,10 +337,10 @@ void MapView::zoom_map(int level) {
 
     box.set_width(view_box_extent(view_width(), map_width(), overview_outer_width()));
     box.set_height(view_box_extent(view_height(), map_height(), overview_outer_height()));
-    box.set_left(view_box_position(map_->x(), map_width(), overview_outer_width(),
-                                   overview_inner_width(), box.width()));
-    box.set_top(view_box_position(map_->y(), map_height(), overview_outer_height(),
-                                  overview_inner_height(), box.height()));
+    box.set_left(view_box_position(map_->x(), map_width(), overview_outer_width(), overview_inner_width(),
+                                   box.width()));
+    box.set_top(view_box_position(map_->y(), map_height(), overview_outer_height(), overview_inner_height(),
+                                  box.height()));
     box.set_visible(true);
     refresh();
     if (set_busy) set_busy(false);
@@ -349,7 +355,8 @@ void MapView::picOverviewMap_MouseMove(int button, int /*shift*/, double x, doub
         const double mx = std::clamp(round_half_even(map_width() / inner_w * x), -32768.0, 32767.0);
         const double my = std::clamp(round_half_even(map_height() / inner_h * y), -32768.0, 32767.0);
         const GridText g = pixel_to_grid(s_, static_cast<std::int16_t>(mx), static_cast<std::int16_t>(my));
-        if (set_status) set_status(1, QStringLiteral("Eastern: ") + g.east + QStringLiteral(" - Northern: ") + g.north);
+        if (set_status)
+            set_status(1, QStringLiteral("Eastern: ") + g.east + QStringLiteral(" - Northern: ") + g.north);
     }
     if (button == 1) center_on_overview(x, y);
 }

@@ -93,8 +93,8 @@ public:
 
     // --- hooks to the main window ---
     std::function<void(int panel, const QString& text)> set_status;  // panels 1..5
-    std::function<void()> on_map_checked;      // zoom puts the check mark back on View > "Map"
-    std::function<void(bool busy)> set_busy;   // the hourglass pointer during a zoom step
+    std::function<void()> on_map_checked;     // zoom puts the check mark back on View > "Map"
+    std::function<void(bool busy)> set_busy;  // the hourglass pointer during a zoom step
 
     // The picture of the current zoom level.
     const QImage& level_picture() const;

@@ -15,32 +15,30 @@ namespace {
 constexpr double kPi = static_cast<double>(3.1417f);
 
 struct Facing {
-    double dx, dy;  // the centre moves away from the side faced (dy positive downwards)
+    double dx, dy;      // the centre moves away from the side faced (dy positive downwards)
     double start, end;  // multiples of pi
 };
 
 // Each arc spans 0.4 pi around the direction faced.
 constexpr std::array<Facing, 8> kFacings{{
-    {0, 20, 0.3, 0.7},      // N
-    {-13, 12, 0.05, 0.45},  // NE
-    {-20, 0, 1.8, 0.2},     // E
-    {-13, -12, 1.55, 1.95}, // SE
-    {0, -20, 1.3, 1.7},     // S
-    {13, -12, 1.05, 1.45},  // SW
-    {20, 0, 0.8, 1.2},      // W
-    {13, 12, 0.55, 0.95},   // NW
+    {0, 20, 0.3, 0.7},       // N
+    {-13, 12, 0.05, 0.45},   // NE
+    {-20, 0, 1.8, 0.2},      // E
+    {-13, -12, 1.55, 1.95},  // SE
+    {0, -20, 1.3, 1.7},      // S
+    {13, -12, 1.05, 1.45},   // SW
+    {20, 0, 0.8, 1.2},       // W
+    {13, 12, 0.55, 0.95},    // NW
 }};
 
 }  // namespace
 
 double orientation_radius(const State& s) { return small_icons_on(s) ? 33 : 45; }
 
-std::optional<ArcGeometry> orientation_arc(std::int16_t orientation, QPointF icon_centre,
-                                           double radius) {
+std::optional<ArcGeometry> orientation_arc(std::int16_t orientation, QPointF icon_centre, double radius) {
     if (orientation < 0 || orientation >= static_cast<int>(kFacings.size())) return std::nullopt;
     const Facing& f = kFacings[static_cast<std::size_t>(orientation)];
-    return ArcGeometry{icon_centre.x() + f.dx, icon_centre.y() + f.dy, radius, kPi * f.start,
-                       kPi * f.end};
+    return ArcGeometry{icon_centre.x() + f.dx, icon_centre.y() + f.dy, radius, kPi * f.start, kPi * f.end};
 }
 
 void toggle_orientation(State& s, MapView& view) {

@@ -25,8 +25,7 @@ double orientation_radius(const State& s);
 
 // The arc of a unit facing `orientation` (0 N, 1 NE, ... 7 NW) whose icon is centred on
 // `icon_centre`; nothing for 8 (general) or any other value.
-std::optional<ArcGeometry> orientation_arc(std::int16_t orientation, QPointF icon_centre,
-                                           double radius);
+std::optional<ArcGeometry> orientation_arc(std::int16_t orientation, QPointF icon_centre, double radius);
 
 // Switches the arcs on or off and draws them at once on the map picture, then repaints it.
 // While the map export runs (savemap_active) it always draws them, into the export's persistent

@@ -51,14 +51,14 @@ struct OverlayInputs {
 };
 
 // --- counts clamped to their arrays ---
-int units_in_use(const State& s);             // slots 0 .. n - 1
+int units_in_use(const State& s);  // slots 0 .. n - 1
 bool valid_unit_slot(const State& s, int slot);
-int aoo_vertices(const Unit& u);              // vertices 1 .. n
-int path_nodes(const Unit& u);                // nodes 1 .. n
-int arrows_in_use(const State& s);            // arrows 0 .. n - 1
-int nodes_in_use(std::int16_t next_node);     // nodes 1 .. n of a map area or polyline
-int last_polyline(const State& s);            // polylines 1 .. n
-int last_mission(const State& s);             // missions 1 .. n
+int aoo_vertices(const Unit& u);           // vertices 1 .. n
+int path_nodes(const Unit& u);             // nodes 1 .. n
+int arrows_in_use(const State& s);         // arrows 0 .. n - 1
+int nodes_in_use(std::int16_t next_node);  // nodes 1 .. n of a map area or polyline
+int last_polyline(const State& s);         // polylines 1 .. n
+int last_mission(const State& s);          // missions 1 .. n
 
 // --- shared rules ---
 // A colour held in a tagged value; empty, or a value that is no colour, counts as black.

@@ -137,8 +137,8 @@ std::vector<QRect> coalesced(std::vector<QRect> rects, const QRect& within) {
 // Where the pixels of a piece recorded again may differ: around the operations that changed.
 // A piece that draws as many operations as before is compared operation by operation, so that
 // a unit that moves damages the first leg of its path, not the whole path.
-void diff_damage(const OverlayScene& old, const QRect& old_bounds, const OverlayScene& now, const QRect& now_bounds,
-                 std::vector<QRect>& damage) {
+void diff_damage(const OverlayScene& old, const QRect& old_bounds, const OverlayScene& now,
+                 const QRect& now_bounds, std::vector<QRect>& damage) {
     if (old.ops.size() != now.ops.size()) {
         add(damage, old_bounds);
         add(damage, now_bounds);
@@ -318,7 +318,9 @@ void OverlayPainter::draw_piece(Layer layer, int slot, OverlayCanvas& map, Overl
     }
 }
 
-bool OverlayPainter::split_by_unit(Layer layer) { return layer == kAreas || layer == kPaths || layer == kArcs; }
+bool OverlayPainter::split_by_unit(Layer layer) {
+    return layer == kAreas || layer == kPaths || layer == kArcs;
+}
 
 std::uint64_t OverlayPainter::layer_key(Layer layer, const OverlayInputs& in) const {
     const State& s = s_;
@@ -336,7 +338,10 @@ std::uint64_t OverlayPainter::layer_key(Layer layer, const OverlayInputs& in) co
         break;
     case kPaths: h.add(s.waypts_shown).add(in.map_width).add(in.overview_width); break;
     case kArcs:
-        h.add(s.orientation_shown).add(orientation_radius(s)).add(colour_of(s.bluefor_color)).add(colour_of(s.opfor_color));
+        h.add(s.orientation_shown)
+            .add(orientation_radius(s))
+            .add(colour_of(s.bluefor_color))
+            .add(colour_of(s.opfor_color));
         break;
     case kArrows: h.add(s.arrows_shown).add(int{s.arrow_count}); break;
     case kMapAreaDrawn:
@@ -345,7 +350,10 @@ std::uint64_t OverlayPainter::layer_key(Layer layer, const OverlayInputs& in) co
         break;
     case kMapAreas: h.add(s.map_areas_shown).add(int{s.map_area_count}); break;
     case kPolylines:
-        h.add(s.polylines_shown).add(int{s.polyline_cur}).add(int{s.polyline_in_progress}).add(in.band_visible);
+        h.add(s.polylines_shown)
+            .add(int{s.polyline_cur})
+            .add(int{s.polyline_in_progress})
+            .add(in.band_visible);
         if (in.band_visible) h.add(int{in.polyline_preview.colour}).add(int{in.polyline_preview.width});
         break;
     case kMissions:
@@ -376,7 +384,8 @@ std::uint64_t OverlayPainter::walk_key(const DrawingSurface& map_surface, const 
     return h.value();
 }
 
-void OverlayPainter::update_pieces(const DrawingSurface& map_surface, const OverlayInputs& in, Damage& damage) {
+void OverlayPainter::update_pieces(const DrawingSurface& map_surface, const OverlayInputs& in,
+                                   Damage& damage) {
     const std::uint64_t key = walk_key(map_surface, in);
     if (!all_dirty_ && !changes_heard_ && walked_ && key == walk_key_) return;
     walk_key_ = key;
@@ -385,7 +394,11 @@ void OverlayPainter::update_pieces(const DrawingSurface& map_surface, const Over
     if (layouts_.size() > kMostLayouts) layouts_.clear();
     changes_heard_ = false;
     const DrawingSurface& overview = view_.picOverviewMap()->surface();
-    Walk walk{in, damage, map_surface.attributes(), overview.attributes(), map_surface.back_colour(),
+    Walk walk{in,
+              damage,
+              map_surface.attributes(),
+              overview.attributes(),
+              map_surface.back_colour(),
               overview.back_colour()};
     walk.as_before = !all_dirty_ && same_attributes(walk.map, entry_map_) &&
                      same_attributes(walk.overview, entry_overview_) && walk.map_back == entry_map_back_ &&
@@ -427,7 +440,8 @@ void OverlayPainter::update_layer(Layer layer, Walk& walk) {
         mark_piece(lp.tail, {});
     }
     update_piece(layer, kHead, lp.head, walk);
-    for (std::size_t i = 0; i < lp.units.size(); ++i) update_piece(layer, static_cast<int>(i), lp.units[i], walk);
+    for (std::size_t i = 0; i < lp.units.size(); ++i)
+        update_piece(layer, static_cast<int>(i), lp.units[i], walk);
     update_piece(layer, kTail, lp.tail, walk);
 }
 
@@ -475,7 +489,8 @@ void OverlayPainter::record_piece(Layer layer, int slot, Piece& piece, Walk& wal
     SceneRecorder overview(walk.overview, walk.overview_back, &layouts_);
     draw_piece(layer, slot, map, overview, walk.in);
     // A hint stands for the change only when the attributes the piece drew with still hold.
-    const bool hinted = piece.recorded && piece.dirty && piece.hint && piece.map.valid_for(walk.map, walk.map_back);
+    const bool hinted = piece.recorded && piece.dirty && piece.hint &&
+                        piece.map.valid_for(walk.map, walk.map_back);
     OverlayScene old_map = std::exchange(piece.map, map.take());
     OverlayScene old_overview = std::exchange(piece.overview, overview.take());
     const QRect old_bounds = piece.recorded ? piece.bounds : QRect();
@@ -487,7 +502,8 @@ void OverlayPainter::record_piece(Layer layer, int slot, Piece& piece, Walk& wal
     } else {
         diff_damage(old_map, old_bounds, piece.map, piece.bounds, walk.damage.map);
     }
-    diff_damage(old_overview, old_overview_bounds, piece.overview, piece.overview_bounds, walk.damage.overview);
+    diff_damage(old_overview, old_overview_bounds, piece.overview, piece.overview_bounds,
+                walk.damage.overview);
     piece.recorded = true;
     piece.dirty = false;
     piece.hint.reset();
@@ -560,7 +576,7 @@ void OverlayPainter::show_overview(const std::vector<QRect>& damage_rects, bool 
         overview_paths_.fill(Qt::transparent);
         if (!size.isEmpty()) render_scenes(scenes, overview_paths_, overview_paths_.rect());
     } else {
-        for (const QRect& r : damage & QRect(QPoint(0, 0), size)) {
+        for (const QRect& r : damage& QRect(QPoint(0, 0), size)) {
             QImage part(r.size(), QImage::Format_ARGB32_Premultiplied);
             part.fill(Qt::transparent);
             render_scenes(scenes, part, r);
@@ -587,9 +603,16 @@ void OverlayPainter::paint(DrawingSurface& surface) {
     const DrawAttributes& a = surface.attributes();
     // The picture's own size: a surface learns it only once the picture is shown.
     const QSize map_size(view_.map_width(), view_.map_height());
-    BaseKey base_key{surface.back_colour(), surface.background_picture().cacheKey(), map_size,
-                     s_.grid_shown, s_.grid_cols, s_.grid_rows, a.draw_width, a.draw_style,
-                     a.draw_mode, a.fore_colour};
+    BaseKey base_key{surface.back_colour(),
+                     surface.background_picture().cacheKey(),
+                     map_size,
+                     s_.grid_shown,
+                     s_.grid_cols,
+                     s_.grid_rows,
+                     a.draw_width,
+                     a.draw_style,
+                     a.draw_mode,
+                     a.fore_colour};
     if (!s_.grid_shown) base_key.width = base_key.style = base_key.mode = base_key.fore = 0;
     if (fresh || !base_key_ || !(*base_key_ == base_key) || !grid_) {
         tiles_.clear();
@@ -608,7 +631,8 @@ void OverlayPainter::paint(DrawingSurface& surface) {
         surface.paint_picture(base.picture, 0, 0);
     } else if (!exposed.isEmpty()) {
         const QRect aligned = TileCache::tile_aligned(exposed, map_size);
-        const bool several_tiles = aligned.width() > TileCache::kTileSize || aligned.height() > TileCache::kTileSize;
+        const bool several_tiles = aligned.width() > TileCache::kTileSize ||
+                                   aligned.height() > TileCache::kTileSize;
         if (view_generation_ != tiles_.generation() && tiles_.size() == 0 && several_tiles) {
             // The first paint of a view since everything went (a zoom step, a new map image or
             // grid): the view alone, as rendering the whole tiles around it and copying them

@@ -95,8 +95,8 @@ private:
     struct LayerPieces {
         std::uint64_t key = 0;
         bool keyed = false;
-        Piece head;               // the whole layer, for a layer that is not split by unit
-        std::vector<Piece> units; // one per unit slot in use
+        Piece head;                // the whole layer, for a layer that is not split by unit
+        std::vector<Piece> units;  // one per unit slot in use
         Piece tail;
     };
     // What a paint has to render again: rectangles of map and of overview pixels.

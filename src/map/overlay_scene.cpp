@@ -43,15 +43,13 @@ bool OverlayScene::valid_for(const DrawAttributes& now, std::int32_t back_colour
     if (differs(kAttrFontName, now.font.name == e.font.name)) return false;
     if (differs(kAttrFontSize, now.font.size == e.font.size)) return false;
     if (differs(kAttrFontBold, now.font.bold == e.font.bold)) return false;
-    if (differs(kAttrFontOther, now.font.italic == e.font.italic &&
-                                    now.font.underline == e.font.underline &&
+    if (differs(kAttrFontOther, now.font.italic == e.font.italic && now.font.underline == e.font.underline &&
                                     now.font.strikethrough == e.font.strikethrough))
         return false;
     if (differs(kAttrTextBack, now.font_transparent == e.font_transparent &&
                                    (now.font_transparent || back_colour == entry_back_colour)))
         return false;
-    if (differs(kAttrCurrent, now.current_x == e.current_x && now.current_y == e.current_y))
-        return false;
+    if (differs(kAttrCurrent, now.current_x == e.current_x && now.current_y == e.current_y)) return false;
     return true;
 }
 
@@ -231,7 +229,9 @@ void SceneRecorder::print(const QString& text) {
         // Equal texts share their layout and width: path labels repeat dates and times often.
         auto laid_out = laid_out_->find(text);
         if (laid_out == laid_out_->end()) {
-            laid_out = laid_out_->emplace(text, TextLayouts::LaidOut{static_text(text), QFontMetricsF(font).horizontalAdvance(text)})
+            laid_out = laid_out_
+                           ->emplace(text, TextLayouts::LaidOut{static_text(text),
+                                                                QFontMetricsF(font).horizontalAdvance(text)})
                            .first;
         }
         SceneText t;

@@ -32,7 +32,7 @@ struct SceneOp {
     int style = 0;  // into styles, or into texts for Text
     QRect bounds;   // every pixel the operation may touch
     QLineF line;
-    QRectF rect;  // circles and arcs
+    QRectF rect;                  // circles and arcs
     int start16 = 0, span16 = 0;  // arcs, sixteenths of a degree
     QPolygon points;
 };

@@ -17,12 +17,11 @@ constexpr std::int32_t kBlack = 0;
 // cross, diagonal cross). Any other pattern gets a style that fills nothing.
 int hatch_fill_style(std::int32_t pattern) {
     const std::int64_t style = static_cast<std::int64_t>(pattern) + fill_style::kHorizontal;
-    return static_cast<int>(std::clamp<std::int64_t>(style, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(style, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void draw_polyline(OverlayCanvas& map, const State& s, const Polyline& p, std::int32_t colour,
-                   int width) {
+void draw_polyline(OverlayCanvas& map, const State& s, const Polyline& p, std::int32_t colour, int width) {
     map.set_fore_colour(colour);
     map.set_draw_width(scaled_pen_width(s, width));
     map.polyline(&p.nodes[1], nodes_in_use(p.next_node));

@@ -74,8 +74,8 @@ void TileCache::for_tiles(const QRegion& region, const QSize& map_size,
     ++clock_;
     for (int ty = ty0; ty <= ty1; ++ty) {
         for (int tx = tx0; tx <= tx1; ++tx) {
-            const QRect area =
-                QRect(tx * kTileSize, ty * kTileSize, kTileSize, kTileSize) & QRect(QPoint(0, 0), map_size);
+            const QRect area = QRect(tx * kTileSize, ty * kTileSize, kTileSize, kTileSize) &
+                               QRect(QPoint(0, 0), map_size);
             if (!region.intersects(area)) continue;
             Tile& tile = tiles_[tile_key(tx, ty)];
             if (tile.image.isNull() || tile.image.size() != area.size()) {

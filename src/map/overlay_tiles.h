@@ -26,7 +26,7 @@ struct State;
 // What lies beneath the layers.
 struct TileBase {
     std::int32_t back_colour = 0;
-    QImage picture;                     // at 0, 0 of the map
+    QImage picture;                      // at 0, 0 of the map
     const OverlayScene* grid = nullptr;  // its lines, as the paint drew them
 };
 

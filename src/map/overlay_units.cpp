@@ -24,8 +24,7 @@ QString node_label(const TaggedValue& v) {
     switch (v.kind) {
     case TaggedValue::Kind::Empty: return {};
     case TaggedValue::Kind::Int32: return with_leading_blank(static_cast<std::int64_t>(v.i));
-    case TaggedValue::Kind::Single:
-        return (v.f < 0 ? QString() : QStringLiteral(" ")) + plain_single(v.f);
+    case TaggedValue::Kind::Single: return (v.f < 0 ? QString() : QStringLiteral(" ")) + plain_single(v.f);
     case TaggedValue::Kind::Double: return with_leading_blank(v.d);
     case TaggedValue::Kind::Text: return v.text;
     }
@@ -34,9 +33,7 @@ QString node_label(const TaggedValue& v) {
 
 const Unit& unit_at(const State& s, int slot) { return s.units[static_cast<std::size_t>(slot)]; }
 
-void line_between(OverlayCanvas& c, const MapPoint& a, const MapPoint& b) {
-    c.line(a.x, a.y, b.x, b.y);
-}
+void line_between(OverlayCanvas& c, const MapPoint& a, const MapPoint& b) { c.line(a.x, a.y, b.x, b.y); }
 
 }  // namespace
 

@@ -29,7 +29,7 @@ void show_objectives(const State& s, MapView& view, bool shown);
 // The fire-support toggles invert each icon that is not deleted (rather than setting it from the
 // flag), so an icon placed while its kind was hidden is out of step until the next toggle.
 void toggle_targets(State& s, MapView& view);
-void toggle_obs_points(State& s, MapView& view);  // icons and range circles, each on its own
+void toggle_obs_points(State& s, MapView& view);   // icons and range circles, each on its own
 void toggle_gs_missions(State& s, MapView& view);  // icons, and the mission patterns
 
 // Every user label that is not deleted shows exactly when labels are now shown.

@@ -36,7 +36,7 @@ int view_box_extent(double view_extent, double map_extent, double overview_outer
 }
 
 double view_box_position(double map_offset, double map_extent, double overview_outer_extent,
-                      double overview_inner_extent, double box_extent) {
+                         double overview_inner_extent, double box_extent) {
     if (map_extent <= 0 || overview_outer_extent <= 0) return 0;
     double pos = round_half_even(std::fabs(map_offset) / (map_extent / overview_outer_extent));
     if (pos + box_extent > overview_inner_extent) pos = overview_inner_extent - box_extent;

@@ -20,6 +20,6 @@ int zoomed_scroll_value(int level, int prev_level, int value, int view_extent);
 // clamped so that the box never leaves the overview picture.
 int view_box_extent(double view_extent, double map_extent, double overview_outer_extent);
 double view_box_position(double map_offset, double map_extent, double overview_outer_extent,
-                      double overview_inner_extent, double box_extent);
+                         double overview_inner_extent, double box_extent);
 
 }  // namespace vimra

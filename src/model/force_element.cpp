@@ -34,15 +34,13 @@ QString dialog_line(const QString& name, const QString& qty_text, const QString&
                     exp, QLatin1String(" - XP: "));
 }
 
-QString loaded_line(const QString& name, std::int16_t qty, std::int16_t strength,
-                    const QString& exp) {
-    return with_exp(name + QLatin1String(" - Qty: ") + signed_text(qty) + kStrMark +
-                        signed_text(strength) + QLatin1String(" %"),
+QString loaded_line(const QString& name, std::int16_t qty, std::int16_t strength, const QString& exp) {
+    return with_exp(name + QLatin1String(" - Qty: ") + signed_text(qty) + kStrMark + signed_text(strength) +
+                        QLatin1String(" %"),
                     exp, QLatin1String(" XP: "));
 }
 
-QString panel_line(const QString& name, std::int16_t qty, std::int16_t strength,
-                   const QString& exp) {
+QString panel_line(const QString& name, std::int16_t qty, std::int16_t strength, const QString& exp) {
     return with_exp(name + QLatin1String(" - Q:") + signed_text(qty) + QLatin1String(" - S:") +
                         signed_text(strength) + QLatin1String(" %"),
                     exp, QLatin1String(" XP: "));

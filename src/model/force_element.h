@@ -25,10 +25,8 @@ struct ElementLine {
 
 QString dialog_line(const QString& name, const QString& qty_text, const QString& strength_text,
                     const QString& exp);
-QString loaded_line(const QString& name, std::int16_t qty, std::int16_t strength,
-                    const QString& exp);
-QString panel_line(const QString& name, std::int16_t qty, std::int16_t strength,
-                   const QString& exp);
+QString loaded_line(const QString& name, std::int16_t qty, std::int16_t strength, const QString& exp);
+QString panel_line(const QString& name, std::int16_t qty, std::int16_t strength, const QString& exp);
 
 // Element i of a unit; i outside 0 to 30 is RunTimeError(err::kSubscriptOutOfRange).
 QString loaded_line(const Unit& u, int i);

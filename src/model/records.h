@@ -11,10 +11,10 @@
 
 namespace vimra {
 
-inline constexpr int kMaxArrows = 500;      // arrows 0 .. arrow_count - 1, at most 500
-inline constexpr int kMaxObjectives = 200;  // objectives 0 .. objective_count - 1
-inline constexpr int kMaxMapAreas = 100;    // closed areas 0 .. map_area_count - 1
-inline constexpr int kMaxPolylines = 200;   // polylines 1 .. polyline_cur - 1; slot 0 unused
+inline constexpr int kMaxArrows = 500;       // arrows 0 .. arrow_count - 1, at most 500
+inline constexpr int kMaxObjectives = 200;   // objectives 0 .. objective_count - 1
+inline constexpr int kMaxMapAreas = 100;     // closed areas 0 .. map_area_count - 1
+inline constexpr int kMaxPolylines = 200;    // polylines 1 .. polyline_cur - 1; slot 0 unused
 inline constexpr int kMaxArtyTargets = 500;  // targets 1 .. target_count; slot 0 unused
 inline constexpr int kMaxObsPoints = 500;    // observation points 1 .. op_count
 inline constexpr int kMaxGsMissions = 500;   // missions 1 .. gs_count
@@ -111,7 +111,7 @@ struct GsMission {
     QString barrage_end;
     std::int16_t rate = 0;  // 1 to 6
     std::int16_t shells = 0;
-    QString pattern;  // "0" radius 200 m, "1" 400 m, "2" line, "3" 1000 m, "4" 100 m
+    QString pattern;                  // "0" radius 200 m, "1" 400 m, "2" line, "3" 1000 m, "4" 100 m
     std::int16_t line_length = 0;     // metres
     std::int16_t line_direction = 0;  // 0 N-S, 1 E-W, kNoLineDirection
     friend bool operator==(const GsMission&, const GsMission&) = default;

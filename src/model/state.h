@@ -116,7 +116,7 @@ struct State {
     // --- Dialog hand-over flags -----------------------------------------------------------
     bool editing_unit = false;
     bool addunits_canceled = false;
-    std::int16_t forceedit_source = 0;  // 1 the information panel, 2 the add-unit dialog
+    std::int16_t forceedit_source = 0;     // 1 the information panel, 2 the add-unit dialog
     std::int16_t unit_before_placing = 0;  // cur_unit before place_unit took the next free slot
     bool userlabel_canceled = false;
     bool entercoord_canceled = false;

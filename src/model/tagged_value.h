@@ -23,10 +23,30 @@ struct TaggedValue {
     QString text;
 
     static TaggedValue empty() { return {}; }
-    static TaggedValue of_int(std::int32_t v) { TaggedValue t; t.kind = Kind::Int32; t.i = v; return t; }
-    static TaggedValue of_single(float v) { TaggedValue t; t.kind = Kind::Single; t.f = v; return t; }
-    static TaggedValue of_double(double v) { TaggedValue t; t.kind = Kind::Double; t.d = v; return t; }
-    static TaggedValue of_text(const QString& v) { TaggedValue t; t.kind = Kind::Text; t.text = v; return t; }
+    static TaggedValue of_int(std::int32_t v) {
+        TaggedValue t;
+        t.kind = Kind::Int32;
+        t.i = v;
+        return t;
+    }
+    static TaggedValue of_single(float v) {
+        TaggedValue t;
+        t.kind = Kind::Single;
+        t.f = v;
+        return t;
+    }
+    static TaggedValue of_double(double v) {
+        TaggedValue t;
+        t.kind = Kind::Double;
+        t.d = v;
+        return t;
+    }
+    static TaggedValue of_text(const QString& v) {
+        TaggedValue t;
+        t.kind = Kind::Text;
+        t.text = v;
+        return t;
+    }
 
     bool is_empty() const { return kind == Kind::Empty; }
     // An empty value compares equal to the empty text.

@@ -29,8 +29,8 @@ inline constexpr std::int16_t kOrientationGeneral = 8;  // 0 N .. 7 NW, 8 no fac
 // The record of the previous file version: the current record's fields 1 to 37. The current
 // record extends it by three fields at its end, so converting an old record is a copy of this base.
 struct OldUnit {
-    QString side;                  // "bluefor" or "opfor"; anything else counts as Red Force
-    std::int16_t top = 0;          // icon top at the zoom of its last placement, move or save
+    QString side;          // "bluefor" or "opfor"; anything else counts as Red Force
+    std::int16_t top = 0;  // icon top at the zoom of its last placement, move or save
     std::int16_t left = 0;
     QString name;
     QString type_text;
@@ -45,10 +45,10 @@ struct OldUnit {
     std::array<QString, kMaxForceElements> fe_exp{};
     QString experience;
     std::int16_t orientation = 0;
-    std::array<MapPoint, kMaxAooPoints + 1> aoo_points{};  // 1 to 20, current zoom
-    std::int16_t aoo_count = 0;                            // drawn when above 2
-    std::array<MapPoint, kMaxPathNodes + 1> wpt_points{};  // 1 to 20, current zoom
-    std::int16_t wpt_count = 0;                            // 0 or 1: no path
+    std::array<MapPoint, kMaxAooPoints + 1> aoo_points{};       // 1 to 20, current zoom
+    std::int16_t aoo_count = 0;                                 // drawn when above 2
+    std::array<MapPoint, kMaxPathNodes + 1> wpt_points{};       // 1 to 20, current zoom
+    std::int16_t wpt_count = 0;                                 // 0 or 1: no path
     std::array<TaggedValue, kMaxPathNodes + 1> wpt_datetime{};  // 1 to 20
     std::array<TaggedValue, kMaxPathNodes + 1> wpt_speed{};     // 1 to 20: text or single
     TaggedValue orders_start;

@@ -22,8 +22,8 @@ inline constexpr int kEchelonBattlegroup = 12;  // the dialog's "Btl.group"
 // The tag of echelon marker 1 to 12; "" for marker 11 and for any index outside 1 to 12.
 QString echelon_tag(int echelon);
 
-inline constexpr int kFirstBlueforPicture = 13;   // 13 to 103
-inline constexpr int kFirstOpforPicture = 104;    // 104 to 194
+inline constexpr int kFirstBlueforPicture = 13;  // 13 to 103
+inline constexpr int kFirstOpforPicture = 104;   // 104 to 194
 inline constexpr int kPicturesPerSide = 91;
 
 // The six experience grades, in the order of the dialogs' options 0 to 5.

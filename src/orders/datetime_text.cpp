@@ -55,7 +55,8 @@ std::optional<CalendarDateTime> parse_datetime_text(const QString& text) {
     CalendarDateTime dt;
     const QStringView month = QStringView(s).first(3);
     for (std::size_t i = 0; i < kMonths.size(); ++i)
-        if (month.compare(QLatin1String(kMonths[i]), Qt::CaseInsensitive) == 0) dt.month = static_cast<int>(i) + 1;
+        if (month.compare(QLatin1String(kMonths[i]), Qt::CaseInsensitive) == 0)
+            dt.month = static_cast<int>(i) + 1;
     if (dt.month == 0) return std::nullopt;
 
     qsizetype pos = 3;
@@ -79,8 +80,12 @@ std::optional<CalendarDateTime> datetime_from_serial(double serial) {
         ++days;
     }
     const QDate date = QDate::fromJulianDay(kSerialOrigin + days);
-    CalendarDateTime dt{date.year(), date.month(), date.day(), static_cast<int>(seconds / 3600),
-                        static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+    CalendarDateTime dt{date.year(),
+                        date.month(),
+                        date.day(),
+                        static_cast<int>(seconds / 3600),
+                        static_cast<int>(seconds / 60 % 60),
+                        static_cast<int>(seconds % 60)};
     if (!date.isValid() || !is_valid(dt)) return std::nullopt;
     return dt;
 }

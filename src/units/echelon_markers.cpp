@@ -91,8 +91,8 @@ private:
 }  // namespace
 
 QImage echelon_marker(int echelon, bool small) {
-    QImage image(small ? kSmallIconWidth : kNormalIconWidth,
-                 small ? kSmallIconHeight : kNormalIconHeight, QImage::Format_RGB32);
+    QImage image(small ? kSmallIconWidth : kNormalIconWidth, small ? kSmallIconHeight : kNormalIconHeight,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     const Band& band = small ? kSmallBand : kNormalBand;
     MarkPainter p(image, band);
@@ -100,18 +100,18 @@ QImage echelon_marker(int echelon, bool small) {
     // apart so that their arms touch and form one line through the centres.
     const int dot_pitch = small ? 3 : 6;
     switch (echelon) {
-        case 1: p.crosses(5); break;
-        case 2: p.crosses(4); break;
-        case 3: p.crosses(3); break;
-        case 4: p.crosses(2); break;
-        case 5: p.crosses(1); break;
-        case 6: p.bars(3, small ? 2 : 3); break;
-        case 7: p.bars(2, small ? 2 : 4); break;
-        case 8: p.bars(1, 0); break;
-        case 9: p.round_dots(3, dot_pitch); break;
-        case 10: p.round_dots(1, dot_pitch); break;
-        case 12: p.bracket(small ? 5 : 9); break;
-        default: break;  // 11 and anything else: no mark
+    case 1: p.crosses(5); break;
+    case 2: p.crosses(4); break;
+    case 3: p.crosses(3); break;
+    case 4: p.crosses(2); break;
+    case 5: p.crosses(1); break;
+    case 6: p.bars(3, small ? 2 : 3); break;
+    case 7: p.bars(2, small ? 2 : 4); break;
+    case 8: p.bars(1, 0); break;
+    case 9: p.round_dots(3, dot_pitch); break;
+    case 10: p.round_dots(1, dot_pitch); break;
+    case 12: p.bracket(small ? 5 : 9); break;
+    default: break;  // 11 and anything else: no mark
     }
     return image;
 }

@@ -12,9 +12,9 @@ namespace vimra {
 
 // The file names of the five element categories, in the order of the dialog's options:
 // Infantry, Support, Vehicle, Armor, Artillery.
-inline constexpr std::array<QLatin1String, 5> kForceCategories{
-    QLatin1String{"inf"}, QLatin1String{"sup"}, QLatin1String{"veh"}, QLatin1String{"arm"},
-    QLatin1String{"art"}};
+inline constexpr std::array<QLatin1String, 5> kForceCategories{QLatin1String{"inf"}, QLatin1String{"sup"},
+                                                               QLatin1String{"veh"}, QLatin1String{"arm"},
+                                                               QLatin1String{"art"}};
 
 QString force_list_path(const QString& app_path, const QString& side, const QString& category);
 

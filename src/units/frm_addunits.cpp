@@ -26,9 +26,9 @@ namespace vimra {
 
 namespace {
 
-const char* const kEchelonCaptions[] = {"Armygroup", "Army",      "Corps",   "Division",
-                                        "Brigade",   "Regiment",  "Battalion", "Company",
-                                        "Platoon",   "Squad",     "None",    "Btl.group"};
+const char* const kEchelonCaptions[] = {"Armygroup", "Army",     "Corps",     "Division",
+                                        "Brigade",   "Regiment", "Battalion", "Company",
+                                        "Platoon",   "Squad",    "None",      "Btl.group"};
 const char* const kExpNames[] = {"optExpCons", "optExpGreen", "optExpReg", "optExpVet",
                                  "optExpCrc",  "optExpElit",  "optExpMix"};
 const char* const kFexpNames[] = {"optFEXPcon", "optFEXPgrn", "optFEXPreg", "optFEXPvet",
@@ -73,8 +73,7 @@ QPushButton* button(const QString& caption, const char* name) {
 
 }  // namespace
 
-FrmAddunits::FrmAddunits(State& state, UnitGraphics& graphics, AddunitsServices services,
-                         QWidget* parent)
+FrmAddunits::FrmAddunits(State& state, UnitGraphics& graphics, AddunitsServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       s_(state),
@@ -189,8 +188,7 @@ QWidget* FrmAddunits::build_type_strip() {
 
     picUnitTypeMain_ = new QWidget;
     picUnitTypeMain_->setObjectName(QStringLiteral("picUnitTypeMain"));
-    picUnitTypeMain_->setFixedSize(kVisibleCells * kCellButtonWidth,
-                                   kCellButtonHeight + kCellLabelHeight);
+    picUnitTypeMain_->setFixedSize(kVisibleCells * kCellButtonWidth, kCellButtonHeight + kCellLabelHeight);
     picUnitType_ = new QWidget(picUnitTypeMain_);
     picUnitType_->setObjectName(QStringLiteral("picUnitType"));
 
@@ -204,8 +202,7 @@ QWidget* FrmAddunits::build_type_strip() {
         name->setObjectName(QStringLiteral("lblTypename(%1)").arg(k));
         name->setAlignment(Qt::AlignCenter);
         name->setTextFormat(Qt::PlainText);  // the picture's name from the unit list file
-        name->setGeometry(k * kCellButtonWidth, kCellButtonHeight, kCellButtonWidth,
-                          kCellLabelHeight);
+        name->setGeometry(k * kCellButtonWidth, kCellButtonHeight, kCellButtonWidth, kCellLabelHeight);
         QFont small = name->font();
         small.setPointSizeF(small.pointSizeF() * 0.8);
         name->setFont(small);
@@ -326,8 +323,7 @@ QWidget* FrmAddunits::build_experience() {
     frameExp->setObjectName(QStringLiteral("frameExp"));
     auto* exp = new QGridLayout(frameExp);
     for (int k = 0; k < 7; ++k) {
-        const QString caption = k < 6 ? QString(kExperienceNames[static_cast<std::size_t>(k)])
-                                      : QString();
+        const QString caption = k < 6 ? QString(kExperienceNames[static_cast<std::size_t>(k)]) : QString();
         auto* f = push_option(k < 6 ? caption : QStringLiteral("None"), kFexpNames[k]);
         optFEXP_->add(k, f, [this, k] { optFEXP_Click(k); });
         fexp->addWidget(f, k / 4, k % 4);
@@ -358,8 +354,7 @@ QWidget* FrmAddunits::build_buttons() {
     cmdUpdate_ = button(QStringLiteral("Update"), "cmdUpdate");
     cmdUpdate_->setEnabled(false);
     cmdCancel_ = button(QStringLiteral("Cancel"), "cmdCancel");
-    for (QPushButton* b : {cmdPlaceCont_, cmdPlaceExit_, reset, cmdUpdate_, cmdCancel_})
-        layout->addWidget(b);
+    for (QPushButton* b : {cmdPlaceCont_, cmdPlaceExit_, reset, cmdUpdate_, cmdCancel_}) layout->addWidget(b);
     connect(cmdPlaceCont_, &QPushButton::clicked, this, [this] { cmdPlaceCont_Click(); });
     connect(cmdPlaceExit_, &QPushButton::clicked, this, [this] { cmdPlaceExit_Click(); });
     connect(reset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
@@ -379,8 +374,7 @@ void FrmAddunits::init_addunits() {
     preview_back_ = base_color_;
 
     cell_width_ = to_int16(type_cells_.front()->width());
-    picUnitType_->setFixedSize(kPicturesPerSide * cell_width_,
-                               kCellButtonHeight + kCellLabelHeight);
+    picUnitType_->setFixedSize(kPicturesPerSide * cell_width_, kCellButtonHeight + kCellLabelHeight);
 
     side_key_ = kSideBluefor;
     unit_exp_ = kExperienceDefault;
@@ -397,8 +391,7 @@ void FrmAddunits::init_addunits() {
     set_cell_back(base_color_);
     fill_type_pictures();
 
-    scrlUnitType_->setMaximum(
-        to_int16(picUnitType_->width() - picUnitTypeMain_->width()));
+    scrlUnitType_->setMaximum(to_int16(picUnitType_->width() - picUnitTypeMain_->width()));
     scrlUnitType_->setSingleStep(cell_width_);
     scrlUnitType_->setPageStep(4 * cell_width_);
 

@@ -39,8 +39,8 @@ class OptionGroup;
 class UnitGraphics;
 
 struct AddunitsServices {
-    ErrorReport report_error;              // the error window (show_error in the program)
-    std::function<bool(int)> is_deleted;   // the deleted mark of unit i, kept on its icon
+    ErrorReport report_error;             // the error window (show_error in the program)
+    std::function<bool(int)> is_deleted;  // the deleted mark of unit i, kept on its icon
 };
 
 class FrmAddunits : public QDialog {

@@ -43,8 +43,7 @@ UnitChoices FrmAddunits::choices() const {
 
 bool FrmAddunits::place_unit() {
     if (txtUnitID_->text().isEmpty()) {
-        ui().message_box(QStringLiteral("Please enter a name for the unit."), MsgButtons::OK,
-                         MsgIcon::None);
+        ui().message_box(QStringLiteral("Please enter a name for the unit."), MsgButtons::OK, MsgIcon::None);
         return false;
     }
     try {

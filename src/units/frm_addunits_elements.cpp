@@ -69,8 +69,7 @@ void FrmAddunits::cmdAddforce_Click() {
         message(QStringLiteral("Strenght must be between 100 and 1."));
         return;
     }
-    lstForce_->addItem(
-        dialog_line(name, txtQuantity_->text(), txtForceelementStr_->text(), element_exp_));
+    lstForce_->addItem(dialog_line(name, txtQuantity_->text(), txtForceelementStr_->text(), element_exp_));
     if (!element_exp_.isEmpty()) {
         optExp_->select(kExpMixed);
         unit_exp_ = kExperienceMixed;
@@ -86,9 +85,8 @@ void FrmAddunits::cmdRemoveforce_Click() {
 }
 
 void FrmAddunits::cmdRemoveall_Click() {
-    if (!s_.pref_no_warnings &&
-        ui().message_box(QStringLiteral("Remove all force elements?"), MsgButtons::YesNo,
-                         MsgIcon::None) != MsgAnswer::Yes)
+    if (!s_.pref_no_warnings && ui().message_box(QStringLiteral("Remove all force elements?"),
+                                                 MsgButtons::YesNo, MsgIcon::None) != MsgAnswer::Yes)
         return;
     lstForce_->clear();
     forceline = 0;

@@ -44,8 +44,7 @@ QImage symbol_preview(const QString& app_path, const Unit& u) {
         LoadedPicture symbol = load_picture(*path);
         if (symbol.ok()) return symbol.image;
     }
-    return load_picture(program_path(app_path, QStringLiteral("\\data\\pictures\\bluefor\\error.gif")))
-        .image;
+    return load_picture(program_path(app_path, QStringLiteral("\\data\\pictures\\bluefor\\error.gif"))).image;
 }
 
 }  // namespace
@@ -68,8 +67,7 @@ void FrmAddunits::fill_from_unit(const Unit& u) {
     const bool blue = is_bluefor(u.side);
     optSide_->select(blue ? 0 : 1);
     if (!symbol) {
-        select_or_clear(*optType_,
-                        u.type_picture - (blue ? kFirstBlueforPicture : kFirstOpforPicture),
+        select_or_clear(*optType_, u.type_picture - (blue ? kFirstBlueforPicture : kFirstOpforPicture),
                         kPicturesPerSide);
         select_or_clear(*optEchelon_, u.echelon - 1, kLastEchelon);
     }

@@ -20,8 +20,7 @@ namespace vimra {
 
 namespace {
 
-const char* const kXpCaptions[] = {"Conscripts", "Green", "Regular", "Veteran", "Crack", "Elite",
-                                   "None"};
+const char* const kXpCaptions[] = {"Conscripts", "Green", "Regular", "Veteran", "Crack", "Elite", "None"};
 constexpr int kXpNone = 6;
 
 }  // namespace
@@ -33,9 +32,9 @@ FrmForceEdit::FrmForceEdit(State& state, QWidget* parent)
     setObjectName(QStringLiteral("frmForceEdit"));
     setWindowTitle(kProgramTitle);
 
-    auto* info = new QLabel(QStringLiteral(
-        "Edit the selected force and click on the SAVE button to update the force list. Click "
-        "on the CANCEL button to quit without saving."));
+    auto* info = new QLabel(
+        QStringLiteral("Edit the selected force and click on the SAVE button to update the force list. Click "
+                       "on the CANCEL button to quit without saving."));
     info->setWordWrap(true);
 
     txtForce_ = new QLineEdit;

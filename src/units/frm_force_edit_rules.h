@@ -16,7 +16,7 @@ bool is_number_text(const QString& text);
 QString element_texts_refusal(const QString& qty_text, const QString& strength_text);
 
 inline const QString kQuantityRefusal = QStringLiteral("Please enter a number in the quantity field!");
-inline const QString kStrengthRefusal =
-    QStringLiteral("Please enter a number between 1 and 100 in the strength field!");
+inline const QString kStrengthRefusal = QStringLiteral(
+    "Please enter a number between 1 and 100 in the strength field!");
 
 }  // namespace vimra

@@ -67,10 +67,11 @@ void FrmFreetext::cmdOK_Click() {
 }
 
 void FrmFreetext::cmdCancel_Click() {
-    const bool unchanged = unit_ < 0 || unit_ > kMaxUnits || box_text(*txtFreetext_) == s_.units[unit_].free_text;
+    const bool unchanged = unit_ < 0 || unit_ > kMaxUnits ||
+                           box_text(*txtFreetext_) == s_.units[unit_].free_text;
     if (!unchanged && !s_.pref_no_warnings &&
-        ui().message_box(QStringLiteral("Discard all changes and exit?"), MsgButtons::YesNo, MsgIcon::Question) !=
-            MsgAnswer::Yes)
+        ui().message_box(QStringLiteral("Discard all changes and exit?"), MsgButtons::YesNo,
+                         MsgIcon::Question) != MsgAnswer::Yes)
         return;
     QDialog::reject();
 }

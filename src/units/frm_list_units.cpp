@@ -14,7 +14,9 @@ namespace vimra {
 
 FrmListUnits::FrmListUnits(State& state, QString& parentunit, std::function<bool(int)> is_deleted,
                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), s_(state), parentunit_(parentunit),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+      s_(state),
+      parentunit_(parentunit),
       is_deleted_(std::move(is_deleted)) {
     setObjectName(QStringLiteral("frmListUnits"));
 
@@ -50,8 +52,8 @@ FrmListUnits::FrmListUnits(State& state, QString& parentunit, std::function<bool
 }
 
 QString FrmListUnits::unit_line(int slot, const QString& name, const QString& type_text) {
-    return QStringLiteral("%1").arg(slot, 3, 10, QChar(u'0')) + u' ' + name +
-           QStringLiteral(" - ") + type_text;
+    return QStringLiteral("%1").arg(slot, 3, 10, QChar(u'0')) + u' ' + name + QStringLiteral(" - ") +
+           type_text;
 }
 
 void FrmListUnits::fill() {
@@ -72,8 +74,8 @@ void FrmListUnits::cmdOK_Click() {
     const int n = line->text().section(u' ', 0, 0).toInt(&ok);
     if (!ok || n < 0 || n > kMaxUnits) return;
     if (s_.editing_unit && n == s_.cur_unit) {
-        ui().message_box(QStringLiteral("You cannot set a unit as parent to itself."),
-                         MsgButtons::OK, MsgIcon::Exclamation);
+        ui().message_box(QStringLiteral("You cannot set a unit as parent to itself."), MsgButtons::OK,
+                         MsgIcon::Exclamation);
         return;
     }
     parentunit_ = s_.units[static_cast<std::size_t>(n)].name;

@@ -36,7 +36,8 @@ int FrmUndelete::line_index(const QString& line) {
 FrmUndelete::FrmUndelete(State& state, UnitLayer& layer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      s_(state), layer_(layer) {
+      s_(state),
+      layer_(layer) {
     setObjectName(QStringLiteral("frmUndelete"));
     setWindowTitle(QStringLiteral("Vimra"));
     setModal(false);

@@ -5,11 +5,11 @@
 namespace vimra {
 
 const QStringList& symbol_folders() {
-    static const QStringList kFolders{
-        QStringLiteral("Army Group"), QStringLiteral("Army"),      QStringLiteral("Corps"),
-        QStringLiteral("Division"),   QStringLiteral("Brigade"),   QStringLiteral("Regiment"),
-        QStringLiteral("Battalion"),  QStringLiteral("Company"),   QStringLiteral("Platoon"),
-        QStringLiteral("Squad")};
+    static const QStringList kFolders{QStringLiteral("Army Group"), QStringLiteral("Army"),
+                                      QStringLiteral("Corps"),      QStringLiteral("Division"),
+                                      QStringLiteral("Brigade"),    QStringLiteral("Regiment"),
+                                      QStringLiteral("Battalion"),  QStringLiteral("Company"),
+                                      QStringLiteral("Platoon"),    QStringLiteral("Squad")};
     return kFolders;
 }
 

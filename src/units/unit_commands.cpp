@@ -16,7 +16,10 @@
 namespace vimra {
 
 UnitCommands::UnitCommands(State& state, UnitLayer& layer, MapView& view, QWidget* window)
-    : s_(state), layer_(layer), view_(view), window_(window),
+    : s_(state),
+      layer_(layer),
+      view_(view),
+      window_(window),
       blink_(std::make_unique<UnitBlink>(state, layer, view)),
       undelete_([this] {
           auto form = std::make_unique<FrmUndelete>(s_, layer_, window_);
@@ -145,7 +148,8 @@ void UnitCommands::open_undelete_list(bool unhide) {
     s_.undelete_mode = !unhide;
     s_.unhide_mode = unhide;
     FrmUndelete& form = undelete_.get();
-    form.cmdUndelete()->setText(unhide ? QStringLiteral("Unhide selected") : QStringLiteral("Undelete selected"));
+    form.cmdUndelete()->setText(unhide ? QStringLiteral("Unhide selected")
+                                       : QStringLiteral("Undelete selected"));
     show_modeless(form);
 }
 

@@ -24,7 +24,9 @@ QImage small_icon(const State& s, UnitGraphics& graphics, const Unit& u) {
     if (u.symbol_file.isEmpty()) return graphics.compose_list_icon(u.type_picture, u.echelon, u.color, true);
     const auto path = symbol_picture_path(s.app_path, u.symbol_size, u.symbol_file, true);
     if (path && picture_file_exists(*path)) return load_picture(*path).image;
-    return load_picture(program_path(s.app_path, QStringLiteral("\\data\\pictures\\bluefor\\zoom\\error.gif"))).image;
+    return load_picture(
+               program_path(s.app_path, QStringLiteral("\\data\\pictures\\bluefor\\zoom\\error.gif")))
+        .image;
 }
 
 }  // namespace

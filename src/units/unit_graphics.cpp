@@ -45,8 +45,7 @@ UnitGraphics::UnitGraphics(QString app_path)
     reprint_.set_background_colour(kSysWindowBackground);
 }
 
-QImage UnitGraphics::compose_list_icon(int type_picture, int echelon, std::int32_t color,
-                                       bool small_size) {
+QImage UnitGraphics::compose_list_icon(int type_picture, int echelon, std::int32_t color, bool small_size) {
     ImageList& l = list(small_size);
     l.set_background_colour(color);
     const bool has_type = holds(l, type_picture);
@@ -57,10 +56,9 @@ QImage UnitGraphics::compose_list_icon(int type_picture, int echelon, std::int32
     return colour_alone(l.image_size(), color);
 }
 
-QImage UnitGraphics::symbol_layer(const QString& symbol_size, const QString& symbol_file,
-                                  bool small_size, SymbolIcon& result) const {
-    const std::optional<QString> path =
-        symbol_picture_path(app_path_, symbol_size, symbol_file, small_size);
+QImage UnitGraphics::symbol_layer(const QString& symbol_size, const QString& symbol_file, bool small_size,
+                                  SymbolIcon& result) const {
+    const std::optional<QString> path = symbol_picture_path(app_path_, symbol_size, symbol_file, small_size);
     const QString error_picture = program_path(
         app_path_, small_size ? QStringLiteral("\\data\\pictures\\bluefor\\zoom\\error.gif")
                               : QStringLiteral("\\data\\pictures\\bluefor\\error.gif"));
@@ -87,8 +85,8 @@ SymbolIcon UnitGraphics::compose_symbol_icon(const QString& symbol_size, const Q
     reprint_.clear();
     reprint_.set_background_colour(color);
     reprint_.set_image_size(icon_size(small_size));
-    result.picture = single_on_colour(
-        reprint_, symbol_layer(symbol_size, symbol_file, small_size, result), color);
+    result.picture = single_on_colour(reprint_, symbol_layer(symbol_size, symbol_file, small_size, result),
+                                      color);
     return result;
 }
 

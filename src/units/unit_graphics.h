@@ -50,8 +50,8 @@ public:
 
     // The tactical symbol \data\pictures\tacger\<symbol_size><symbol_file> (its "\zoom" variant
     // when small) on `color`, fitted to 15 x 16 or 29 x 31.
-    SymbolIcon compose_symbol_icon(const QString& symbol_size, const QString& symbol_file,
-                                   std::int32_t color, bool small_size);
+    SymbolIcon compose_symbol_icon(const QString& symbol_size, const QString& symbol_file, std::int32_t color,
+                                   bool small_size);
 
     // A finished picture on `color`: its white and fully transparent pixels show the colour. The
     // picture keeps its own size (the dialog's 29 x 31 preview stays 29 x 31 even after a small

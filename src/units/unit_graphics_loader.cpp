@@ -24,8 +24,7 @@ QString missing_picture_question(const QString& path) {
 QString unit_graphics_error_message(const QString& support_address, int error_number) {
     return QStringLiteral("Error while loading unit graphics. Trying to force the program to "
                           "continue.\nPlease report this to ") +
-           support_address + QStringLiteral(". The error number is ") +
-           QString::number(error_number);
+           support_address + QStringLiteral(". The error number is ") + QString::number(error_number);
 }
 
 namespace {
@@ -72,9 +71,7 @@ public:
     }
 
 private:
-    QString path(const QString& relative) const {
-        return program_path(graphics_.app_path(), relative);
-    }
+    QString path(const QString& relative) const { return program_path(graphics_.app_path(), relative); }
 
     void report(int error_number) {
         ui().message_box(unit_graphics_error_message(support_, error_number), MsgButtons::OK,

@@ -30,12 +30,9 @@ QColor rgb(std::int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0
 }  // namespace
 
 UnitInfoPanel::UnitInfoPanel(State& state, MapView& view, UnitLayer& units, QWidget* picUnitInfo)
-    : QObject(picUnitInfo),
-      s_(state),
-      view_(view),
-      units_(units),
-      panel_(picUnitInfo),
-      player_info_([this] { return std::make_unique<FrmUnitPlayerInfo>(panel_->window()); }) {
+    : QObject(picUnitInfo), s_(state), view_(view), units_(units), panel_(picUnitInfo), player_info_([this] {
+          return std::make_unique<FrmUnitPlayerInfo>(panel_->window());
+      }) {
     pick_element = [this](int element) { record_pick(element); };
     build();
 }
@@ -68,7 +65,8 @@ void UnitInfoPanel::show_unit_info() {
     lblFOWvalue_->setText(QString::number(u.fow));
 
     lstUIforce_->clear();
-    for (int i = 0; i < std::min<int>(u.force_count, kMaxForceElements); ++i) lstUIforce_->addItem(panel_line(u, i));
+    for (int i = 0; i < std::min<int>(u.force_count, kMaxForceElements); ++i)
+        lstUIforce_->addItem(panel_line(u, i));
 
     // The position is the icon's: the record's top and left may still be those of another zoom.
     const auto x = to_int16(round_half_even(icon.left() + icon.width() / 2));

@@ -115,7 +115,7 @@ private:
     QLabel* lblUIexptext_ = nullptr;
     QListWidget* lstUIforce_ = nullptr;
     OptionGroup* optOrientation_ = nullptr;
-    int shown_unit_ = -1;    // the slot show_unit_info last filled the panel from
+    int shown_unit_ = -1;   // the slot show_unit_info last filled the panel from
     bool filling_ = false;  // show_unit_info selects the record's orientation: that is no edit
     FormSlot<FrmUnitPlayerInfo> player_info_;
 };

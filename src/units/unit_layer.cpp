@@ -218,8 +218,8 @@ void UnitLayer::picOverviewMap_DragDrop(Control& source, double x, double y) {
         s_.cur_unit = static_cast<std::int16_t>(slot);
         ImageControl& img = icon(slot);
         img.set_visible(false);
-        const QPointF corner =
-            icon_top_left_from_overview(QPointF(x, y), map_size(), overview_outer_size(), img.geometry().size());
+        const QPointF corner = icon_top_left_from_overview(QPointF(x, y), map_size(), overview_outer_size(),
+                                                           img.geometry().size());
         img.move(corner.x(), corner.y());
         img.set_visible(true);
         update_overview_unit();

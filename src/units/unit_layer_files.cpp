@@ -41,7 +41,8 @@ bool UnitLayer::place_loaded_unit(int slot, QPointF icon_top_left) {
         if (u.symbol_file.isEmpty()) {
             picture = graphics().compose_list_icon(u.type_picture, u.echelon, u.color, small);
         } else {
-            const SymbolIcon composed = graphics().compose_symbol_icon(u.symbol_size, u.symbol_file, u.color, small);
+            const SymbolIcon composed = graphics().compose_symbol_icon(u.symbol_size, u.symbol_file, u.color,
+                                                                       small);
             const QString error_picture = program_path(
                 s_.app_path, small ? QStringLiteral("\\data\\pictures\\bluefor\\zoom\\error.gif")
                                    : QStringLiteral("\\data\\pictures\\bluefor\\error.gif"));

@@ -38,8 +38,7 @@ QPointF overview_marker_top_left(QPointF icon_top_left, QSizeF map, QSizeF overv
     return {rx > 0 ? icon_top_left.x() / rx : 0.0, ry > 0 ? icon_top_left.y() / ry : 0.0};
 }
 
-QPointF icon_top_left_from_overview(QPointF overview_point, QSizeF map, QSizeF overview_outer,
-                                    QSizeF size) {
+QPointF icon_top_left_from_overview(QPointF overview_point, QSizeF map, QSizeF overview_outer, QSizeF size) {
     return {ratio(map.width(), overview_outer.width()) * overview_point.x() - size.width() / 2,
             ratio(map.height(), overview_outer.height()) * overview_point.y() - size.height() / 2};
 }
@@ -54,8 +53,8 @@ IconZoomRule icon_zoom_rule(int from, int to, bool pref_small_units) {
     return {};
 }
 
-QPointF zoomed_icon_top_left(int from, int to, bool pref_small_units, QPointF top_left,
-                             QSizeF before, QSizeF after) {
+QPointF zoomed_icon_top_left(int from, int to, bool pref_small_units, QPointF top_left, QSizeF before,
+                             QSizeF after) {
     const double t = top_left.y();
     const double l = top_left.x();
     auto nearest = [](double v) { return round_half_even(v); };

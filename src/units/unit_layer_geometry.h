@@ -28,8 +28,7 @@ QPointF overview_marker_top_left(QPointF icon_top_left, QSizeF map, QSizeF overv
 
 // The map point of an overview point, by the ratio of the map to the overview's outer size, and
 // the top-left corner of an icon of `size` centred there.
-QPointF icon_top_left_from_overview(QPointF overview_point, QSizeF map, QSizeF overview_outer,
-                                    QSizeF size);
+QPointF icon_top_left_from_overview(QPointF overview_point, QSizeF map, QSizeF overview_outer, QSizeF size);
 
 // --- zoom steps --------------------------------------------------------------------------------
 
@@ -37,8 +36,8 @@ enum class IconRebuild { None, Small, Normal };
 
 struct IconZoomRule {
     IconRebuild rebuild = IconRebuild::None;
-    bool halve = false;   // points halved (zooming out) or doubled (zooming in)
-    bool moves = false;   // false for a pair of levels that is not a single step
+    bool halve = false;  // points halved (zooming out) or doubled (zooming in)
+    bool moves = false;  // false for a pair of levels that is not a single step
 };
 
 // How an icon and its unit's points follow a zoom step from level `from` to `to`.
@@ -47,8 +46,8 @@ IconZoomRule icon_zoom_rule(int from, int to, bool pref_small_units);
 // The icon's new top-left corner after the step. `before` is the icon's size before its picture
 // is rebuilt in this step, `after` its size afterwards (the same when it is not rebuilt). The
 // icon's centre lands on the scaled position of its old centre to within a pixel.
-QPointF zoomed_icon_top_left(int from, int to, bool pref_small_units, QPointF top_left,
-                             QSizeF before, QSizeF after);
+QPointF zoomed_icon_top_left(int from, int to, bool pref_small_units, QPointF top_left, QSizeF before,
+                             QSizeF after);
 
 // A point coordinate halved (halves to even) or doubled; doubling saturates at the 32-bit range.
 std::int32_t halve_coordinate(std::int32_t v);

@@ -48,15 +48,16 @@ bool UnitLayer::shown_at_level(int slot, int level) const {
 
 const QImage& UnitLayer::zoom_icon(const Unit& u, bool small) {
     const bool symbol = !u.symbol_file.isEmpty();
-    IconKey key{u.color, symbol ? 0 : u.type_picture, symbol ? 0 : u.echelon, small,
-                symbol ? u.symbol_size : QString(), u.symbol_file};
+    IconKey key{u.color, symbol ? 0 : u.type_picture,        symbol ? 0 : u.echelon,
+                small,   symbol ? u.symbol_size : QString(), u.symbol_file};
     const auto found = zoom_icons_.find(key);
     if (found != zoom_icons_.end()) return found->second;
     if (zoom_icons_.size() >= kMaxZoomIcons) zoom_icons_.clear();
     // A symbol picture that cannot be read gives the error picture (or the colour alone): the
     // step carries on for every other unit.
-    QImage picture = symbol ? graphics_->compose_symbol_icon(u.symbol_size, u.symbol_file, u.color, small).picture
-                            : graphics_->compose_list_icon(u.type_picture, u.echelon, u.color, small);
+    QImage picture =
+        symbol ? graphics_->compose_symbol_icon(u.symbol_size, u.symbol_file, u.color, small).picture
+               : graphics_->compose_list_icon(u.type_picture, u.echelon, u.color, small);
     return zoom_icons_.emplace(std::move(key), std::move(picture)).first->second;
 }
 
@@ -104,9 +105,8 @@ void UnitLayer::zoom_slot(int slot, int from, int to) {
         const QSizeF before = img.geometry().size();
         if (rule.rebuild != IconRebuild::None && graphics_)
             img.set_picture(zoom_icon(u, rule.rebuild == IconRebuild::Small));
-        const QPointF corner = zoomed_icon_top_left(from, to, s_.pref_small_units,
-                                                    QPointF(img.left(), img.top()), before,
-                                                    img.geometry().size());
+        const QPointF corner = zoomed_icon_top_left(
+            from, to, s_.pref_small_units, QPointF(img.left(), img.top()), before, img.geometry().size());
         img.move(corner.x(), corner.y());
         scale_points(u.aoo_points, u.aoo_count, rule.halve);
         scale_points(u.wpt_points, u.wpt_count, rule.halve);

@@ -22,7 +22,8 @@ TEST(DesignFonts, ArialAndMsSansSerifResolveToTheirMetricTwin) {
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
         GTEST_SKIP() << "Liberation Sans is not installed (scripts/deps.sh installs it)";
     for (const char* face : {"Arial", "MS Sans Serif"})
-        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(face))).family(), QStringLiteral("Liberation Sans")) << face;
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(face))).family(), QStringLiteral("Liberation Sans"))
+            << face;
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
 }
@@ -44,7 +45,8 @@ TEST(DesignFonts, CaptionsOfTheAddUnitDialogAndTheUnitPanelFit) {
         for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
             if (b->text().isEmpty() || !b->isVisible()) continue;
             const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
-            EXPECT_LE(needed, b->width()) << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+            EXPECT_LE(needed, b->width())
+                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
         }
     }
 }

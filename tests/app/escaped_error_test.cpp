@@ -37,9 +37,8 @@ struct EscapedError : ::testing::Test {
         w = testing_units::make_main_window(*s, folder);
         testing_units::show_main_window(*w);
         // As the program installs it: the error window over the main window.
-        app().set_error_report([this](const QString& place, const RunTimeError& e) {
-            show_error(*s, place, e, w.get());
-        });
+        app().set_error_report(
+            [this](const QString& place, const RunTimeError& e) { show_error(*s, place, e, w.get()); });
         QObject::connect(&poll, &QTimer::timeout, [this] {
             auto* window = qobject_cast<FrmError*>(QApplication::activeModalWidget());
             if (!window || !window->isVisible()) return;
@@ -70,8 +69,9 @@ TEST_F(EscapedError, AThrowingClickHandlerReportsItsPlaceAndTheProgramGoesOn) {
     click(button);
     continue_errors(1);
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports[0], QStringLiteral("Error occured in: 'cmdDateTime/mousebuttonrelease'. Error number is: 9 "
-                                         "(Subscript out of range)"));
+    EXPECT_EQ(reports[0],
+              QStringLiteral("Error occured in: 'cmdDateTime/mousebuttonrelease'. Error number is: 9 "
+                             "(Subscript out of range)"));
     // The program goes on: the same button and the keypad work again.
     click(button);
     EXPECT_EQ(clicks, 2);
@@ -95,7 +95,8 @@ TEST_F(EscapedError, AnErrorWithoutANumberOfItsOwnIsAnInternalError) {
     QTest::keyClick(w.get(), Qt::Key_PageUp);
     continue_errors(2);
     ASSERT_EQ(reports.size(), 2);
-    EXPECT_TRUE(reports[1].endsWith(QStringLiteral("Error number is: 6 (Overflow)"))) << reports[1].toStdString();
+    EXPECT_TRUE(reports[1].endsWith(QStringLiteral("Error number is: 6 (Overflow)")))
+        << reports[1].toStdString();
 }
 
 }  // namespace

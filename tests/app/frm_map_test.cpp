@@ -112,7 +112,7 @@ TEST_F(MainWindow, ScrollBarsMoveTheMapBeforeTheAssignmentReturns) {
     int runs = 0;
     QObject::connect(h(), &QScrollBar::valueChanged, [&] { ++runs; });
     h()->setValue(300);
-    EXPECT_EQ(runs, 0);  // the same value runs nothing
+    EXPECT_EQ(runs, 0);    // the same value runs nothing
     h()->setMaximum(100);  // a lowered maximum pulls the value down and moves the map
     EXPECT_EQ(h()->value(), 100);
     EXPECT_EQ(runs, 1);
@@ -128,19 +128,18 @@ TEST_F(MainWindow, ViewBoxFollowsTheScrollAndStaysOnTheOverview) {
 }
 
 TEST_F(MainWindow, KeypadScrollsByOneGridSquare) {
-    struct Case { int key; int h_before, v_before; int h_after, v_after; };
+    struct Case {
+        int key;
+        int h_before, v_before;
+        int h_after, v_after;
+    };
     const int hmax = h()->maximum();
     const int vmax = v()->maximum();
     const Case cases[] = {
         {Qt::Key_6, hmax - 10, 0, hmax, 0},  // less than a square to go: to the end
-        {Qt::Key_4, 30, 0, 0, 0},
-        {Qt::Key_2, 0, 100, 0, 150},
-        {Qt::Key_8, 0, 100, 0, 50},
-        {Qt::Key_1, 100, 100, 50, 150},
-        {Qt::Key_3, 100, vmax, 150, vmax},
-        {Qt::Key_7, 100, 100, 50, 50},
-        {Qt::Key_9, 100, 100, 150, 50},
-        {Qt::Key_5, 100, 100, 100, 100},
+        {Qt::Key_4, 30, 0, 0, 0},           {Qt::Key_2, 0, 100, 0, 150},       {Qt::Key_8, 0, 100, 0, 50},
+        {Qt::Key_1, 100, 100, 50, 150},     {Qt::Key_3, 100, vmax, 150, vmax}, {Qt::Key_7, 100, 100, 50, 50},
+        {Qt::Key_9, 100, 100, 150, 50},     {Qt::Key_5, 100, 100, 100, 100},
     };
     w->activateWindow();
     for (const auto& c : cases) {
@@ -233,12 +232,12 @@ TEST_F(MainWindow, AMapSmallerThanTheViewCannotBeScrolledOutOfView) {
         EXPECT_EQ(bar->value(), 0);
     }
     w->activateWindow();
-    for (Qt::Key key : {Qt::Key_6, Qt::Key_2, Qt::Key_3})
-        QTest::keyClick(w.get(), key, Qt::KeypadModifier);
+    for (Qt::Key key : {Qt::Key_6, Qt::Key_2, Qt::Key_3}) QTest::keyClick(w.get(), key, Qt::KeypadModifier);
     right_drag(*w, QPoint(600, 500), QPoint(300, 200));
     w->cmdEdgescroll_Click();
     const QSize view(w->view().view_width(), w->view().view_height());
-    QTest::mouseMove(w->windowHandle(), w->view().picMap()->mapTo(w.get(), QPoint(view.width() - 6, view.height() - 8)));
+    QTest::mouseMove(w->windowHandle(),
+                     w->view().picMap()->mapTo(w.get(), QPoint(view.width() - 6, view.height() - 8)));
     EXPECT_EQ(h()->value(), 0);
     EXPECT_EQ(v()->value(), 0);
     EXPECT_EQ(w->view().picMap()->pos(), QPoint(0, 0));

@@ -87,7 +87,10 @@ TEST_F(KeypadAfterDialog, KeysScrollAgainAfterTheModelessDialogWasCancelled) {
     click_map(700, 500);
 
     const QString name_before = name_box->text();
-    struct Case { Qt::Key k; int dh, dv; };
+    struct Case {
+        Qt::Key k;
+        int dh, dv;
+    };
     for (const Case& c : {Case{Qt::Key_6, 50, 0}, Case{Qt::Key_2, 0, 50}, Case{Qt::Key_3, 50, 50}}) {
         const int h0 = h()->value();
         const int v0 = v()->value();

@@ -344,8 +344,7 @@ protected:
     }
 
     std::vector<QWidget*> panel_controls() const {
-        std::vector<QWidget*> all{panel.edit_unit, panel.enter_coord, panel.copy_unit,
-                                  panel.hide_unit};
+        std::vector<QWidget*> all{panel.edit_unit, panel.enter_coord, panel.copy_unit, panel.hide_unit};
         for (QWidget* o : panel.orientation)
             if (o) all.push_back(o);
         return all;

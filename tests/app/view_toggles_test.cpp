@@ -72,8 +72,8 @@ struct ViewToggles : ::testing::Test {
 
 struct Toggle {
     const char* item;
-    const char* button;     // nullptr: no toolbar button
-    bool State::*flag;      // nullptr: the check mark is all it has
+    const char* button;  // nullptr: no toolbar button
+    bool State::*flag;   // nullptr: the check mark is all it has
 };
 
 const Toggle kToggles[] = {
@@ -269,7 +269,8 @@ TEST_F(ViewToggles, FireSupportIconsAreInvertedOneByOneSkippingDeletedOnes) {
 
 TEST_F(ViewToggles, TogglesOfKindsNotOnTheMapChangeOnlyTheirFlags) {
     s->target_count = s->op_count = s->gs_count = s->label_count = s->objective_count = 5;
-    for (const char* item : {"mnuShowArtyTargets", "mnuViewOP", "mnuShowGS", "mnuShowLabels", "mnuViewObjective"})
+    for (const char* item :
+         {"mnuShowArtyTargets", "mnuViewOP", "mnuShowGS", "mnuShowLabels", "mnuViewObjective"})
         w->action(item)->trigger();
     EXPECT_FALSE(s->targets_shown || s->ops_shown || s->gs_shown || s->labels_shown);
 }

@@ -36,7 +36,8 @@ struct Drag : ::testing::Test {
         icons.handlers().mouse_down = [&](int i, int, int, double, double) { icons(i).drag(); };
         icons.handlers().mouse_up = [&](int, int, int, double, double) { log.push_back("icon up"); };
         icons.handlers().drag_drop = [&](int i, Control& src, double x, double y) {
-            log.push_back("icon" + std::to_string(i) + " drop " + src.name().toStdString() + " " + point(x, y));
+            log.push_back("icon" + std::to_string(i) + " drop " + src.name().toStdString() + " " +
+                          point(x, y));
         };
 
         auto& labels = w.map->add_array<LabelControl>("lblUser");
@@ -47,7 +48,8 @@ struct Drag : ::testing::Test {
             log.push_back("lbl" + std::to_string(i) + " " + state_name(s) + " " + point(x, y));
         };
         labels.handlers().drag_drop = [&](int i, Control& src, double x, double y) {
-            log.push_back("lbl" + std::to_string(i) + " drop " + src.name().toStdString() + " " + point(x, y));
+            log.push_back("lbl" + std::to_string(i) + " drop " + src.name().toStdString() + " " +
+                          point(x, y));
         };
         for (auto [picture, name] : {std::pair{w.map, "map"}, std::pair{w.overview, "overview"}}) {
             const std::string n = name;
@@ -70,8 +72,8 @@ TEST_F(Drag, OverAndDropFollowThePointerAcrossControlsAndTheMap) {
     EXPECT_EQ(w.map->drag_outline(), QRect(415, 299, 29, 31));  // keeps the grab offset
     w.move(w.map, {425, 306});
     w.release(w.map, {425, 306});
-    EXPECT_EQ(log, (Log{"map enter 360,260", "map leave 420,305", "lbl1 enter 300,75",
-                        "lbl1 over 375,90", "lbl1 drop imgUnit 375,90"}));
+    EXPECT_EQ(log, (Log{"map enter 360,260", "map leave 420,305", "lbl1 enter 300,75", "lbl1 over 375,90",
+                        "lbl1 drop imgUnit 375,90"}));
     EXPECT_FALSE(MapPicture::drag_active());
     EXPECT_TRUE(w.map->drag_outline().isEmpty());
 }

@@ -141,13 +141,15 @@ TEST(DrawMode, HatchesLieOnThePicturesGridWhateverPartIsPainted) {
         std::function<QImage(const std::function<void(QPainter&)>&)> paint;
     };
     const Target targets[] = {
-        {"image", [](const std::function<void(QPainter&)>& draw) {
+        {"image",
+         [](const std::function<void(QPainter&)>& draw) {
              QImage img(40, 40, QImage::Format_RGB32);
              QPainter p(&img);
              draw(p);
              return img;
          }},
-        {"pixmap", [](const std::function<void(QPainter&)>& draw) {
+        {"pixmap",
+         [](const std::function<void(QPainter&)>& draw) {
              QPixmap pixmap(40, 40);
              {
                  QPainter p(&pixmap);
@@ -178,7 +180,8 @@ TEST(DrawMode, HatchesLieOnThePicturesGridWhateverPartIsPainted) {
                 const QRect inside = QRect(14, 8, 22, 24) & part;
                 for (int y = inside.top(); y <= inside.bottom(); ++y) {
                     for (int x = inside.left(); x <= inside.right(); ++x) {
-                        ASSERT_EQ(at(img, x, y), on_hatch(Qt::BDiagPattern, x, y) ? line : back) << x << ", " << y;
+                        ASSERT_EQ(at(img, x, y), on_hatch(Qt::BDiagPattern, x, y) ? line : back)
+                            << x << ", " << y;
                     }
                 }
             }
@@ -265,9 +268,8 @@ TEST(Colours, SystemColoursResolveFromThePaletteWhenDrawn) {
     palette.setColor(QPalette::Button, QColor(10, 20, 30));
     QGuiApplication::setPalette(palette);
     DrawingSurface s;
-    const QImage img = paint_once(s, [](DrawingSurface& d) {
-        d.box(0, 0, 39, 39, true, syscolour::kButtonFace);
-    });
+    const QImage img = paint_once(
+        s, [](DrawingSurface& d) { d.box(0, 0, 39, 39, true, syscolour::kButtonFace); });
     QGuiApplication::setPalette(saved);
     EXPECT_EQ(at(img, 20, 20), rgb_of(10, 20, 30));
 }

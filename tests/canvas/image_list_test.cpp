@@ -39,10 +39,10 @@ TEST(ImageList, OverlayShowsTheBackgroundThroughWhiteAndTransparentPixels) {
 
     const QImage icon = list.overlay(type, echelon);
     EXPECT_EQ(icon.size(), kNormalIconSize);
-    EXPECT_EQ(at(icon, 2, 9), rgb_of(255, 0, 0));     // type picture
-    EXPECT_EQ(at(icon, 6, 5), rgb_of(0, 0, 0));       // marker over it
-    EXPECT_EQ(at(icon, 15, 15), rgb_of(51, 102, 255)); // white in both
-    EXPECT_EQ(at(icon, 25, 25), rgb_of(51, 102, 255)); // transparent counts as white
+    EXPECT_EQ(at(icon, 2, 9), rgb_of(255, 0, 0));       // type picture
+    EXPECT_EQ(at(icon, 6, 5), rgb_of(0, 0, 0));         // marker over it
+    EXPECT_EQ(at(icon, 15, 15), rgb_of(51, 102, 255));  // white in both
+    EXPECT_EQ(at(icon, 25, 25), rgb_of(51, 102, 255));  // transparent counts as white
 
     const QImage alone = list.overlay(type, type, rgb(0, 255, 0));
     EXPECT_EQ(at(alone, 2, 2), rgb_of(255, 0, 0));

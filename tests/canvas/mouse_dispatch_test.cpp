@@ -18,8 +18,12 @@ std::string event(const char* what, int button, int shift, double x, double y) {
 }
 
 void log_picture(MapPicture& p, Log& log) {
-    p.handlers().mouse_down = [&](int b, int s, double x, double y) { log.push_back(event("down", b, s, x, y)); };
-    p.handlers().mouse_move = [&](int b, int s, double x, double y) { log.push_back(event("move", b, s, x, y)); };
+    p.handlers().mouse_down = [&](int b, int s, double x, double y) {
+        log.push_back(event("down", b, s, x, y));
+    };
+    p.handlers().mouse_move = [&](int b, int s, double x, double y) {
+        log.push_back(event("move", b, s, x, y));
+    };
     p.handlers().mouse_up = [&](int b, int s, double x, double y) { log.push_back(event("up", b, s, x, y)); };
     p.handlers().dbl_click = [&] { log.push_back("dbl"); };
 }

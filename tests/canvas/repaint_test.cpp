@@ -76,7 +76,9 @@ TEST_F(Repaint, EveryPaintShowsTheControlsAsTheyAreNow) {
     blue.set_back_colour(rgb(0, 0, 255));
     blue.move(410, 300, 20, 20);
     blue.set_visible(true);
-    auto pixel = [&](int x, int y) { return w.viewport->grab().toImage().pixel(x - 300, y - 200) & 0xFFFFFF; };
+    auto pixel = [&](int x, int y) {
+        return w.viewport->grab().toImage().pixel(x - 300, y - 200) & 0xFFFFFF;
+    };
 
     EXPECT_EQ(pixel(415, 310), 0x0000FFu);  // the later one on top
     red.bring_to_front();

@@ -108,7 +108,8 @@ TEST_F(FileCommandsWindow, ExitKeepsTheProgramWhenTheSaveOfYesDidNotHappen) {
     w->action("mnuExit")->trigger();
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(s->units_saved);
-    EXPECT_TRUE(script.messages().back().startsWith(QStringLiteral("Error when saving files. Error number: ")));
+    EXPECT_TRUE(
+        script.messages().back().startsWith(QStringLiteral("Error when saving files. Error number: ")));
 
     script.answer(MsgAnswer::Yes).file(folder.file(QStringLiteral("saved.uni")));
     w->action("mnuExit")->trigger();
@@ -121,8 +122,10 @@ TEST_F(FileCommandsWindow, ExitKeepsTheProgramWhenTheSaveOfYesDidNotHappen) {
 // read: the unit is loaded and shows the error picture, as one whose symbol picture is missing.
 TEST_F(FileCommandsWindow, ASymbolNamedOutsideItsFormsLoadsWithTheErrorPicture) {
     std::vector<Unit> units;
-    const std::pair<const char*, const char*> symbols[] = {
-        {"Company", "\\gone.gif"}, {"..\\..", "\\x.gif"}, {"Ghost", "\\inf.gif"}, {"Company", "\\..\\..\\x.gif"}};
+    const std::pair<const char*, const char*> symbols[] = {{"Company", "\\gone.gif"},
+                                                           {"..\\..", "\\x.gif"},
+                                                           {"Ghost", "\\inf.gif"},
+                                                           {"Company", "\\..\\..\\x.gif"}};
     for (const auto& [size, file] : symbols) {
         Unit u = written(QStringLiteral("Symbol"));
         u.symbol_size = QString::fromLatin1(size);

@@ -12,7 +12,10 @@ namespace {
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 TEST(ItemReader, UnpacksTheSeventeenByteItem) {
-    const QByteArray slot = hex("0500" "ffffffff" "0300616263" "0300ff000000");
+    const QByteArray slot = hex("0500"
+                                "ffffffff"
+                                "0300616263"
+                                "0300ff000000");
     ItemReader r(slot, 100);
     EXPECT_EQ(r.read_i16(), 5);
     EXPECT_EQ(r.read_i32(), -1);
@@ -25,9 +28,9 @@ TEST(ItemReader, UnpacksTheSeventeenByteItem) {
 TEST(ItemReader, EveryMemberKindRoundTrips) {
     const float singles[] = {1.5f, -0.0f, std::numeric_limits<float>::infinity(),
                              std::numeric_limits<float>::denorm_min(), 3.14159f};
-    const TaggedValue taggeds[] = {TaggedValue::empty(), TaggedValue::of_int(std::numeric_limits<std::int32_t>::min()),
-                                   TaggedValue::of_text(QStringLiteral("Jun 06 1944 05:30")),
-                                   TaggedValue::of_text(QString())};
+    const TaggedValue taggeds[] = {
+        TaggedValue::empty(), TaggedValue::of_int(std::numeric_limits<std::int32_t>::min()),
+        TaggedValue::of_text(QStringLiteral("Jun 06 1944 05:30")), TaggedValue::of_text(QString())};
     const MapPoint points[] = {{0, 0}, {-5, 2650}, {std::numeric_limits<std::int32_t>::max(), -1}};
     const QString texts[] = {QString(), QStringLiteral("Müller & Söhne"), QStringLiteral("€‰Ÿ")};
 
@@ -115,28 +118,70 @@ TEST_P(HostileMember, FailsAtTheMemberAndStaysFailed) {
     EXPECT_EQ(r.position(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, HostileMember,
-    ::testing::Values(
-        Hostile{"TextRunsPastSlotEnd", "0100" "0500616263", 8, Hostile::Text, ReadFailure::PastSlotEnd},
-        Hostile{"TextLength0xFFFF", "0100" "ffff", 6500, Hostile::Text, ReadFailure::PastSlotEnd},
-        Hostile{"TextLengthCutBySlotEnd", "0100" "05", 3, Hostile::Text, ReadFailure::PastSlotEnd},
-        Hostile{"TaggedTextRunsPastSlotEnd", "0100" "0800" "1100", 20, Hostile::Tagged, ReadFailure::PastSlotEnd},
-        Hostile{"TaggedIntCutBySlotEnd", "0100" "0300" "ff", 7, Hostile::Tagged, ReadFailure::PastSlotEnd},
-        Hostile{"TaggedCodeCutBySlotEnd", "0100" "03", 3, Hostile::Tagged, ReadFailure::PastSlotEnd},
-        Hostile{"Int16AtSlotEnd", "0100" "ff", 3, Hostile::I16, ReadFailure::PastSlotEnd},
-        Hostile{"Int32AtSlotEnd", "0100" "ffffffff", 5, Hostile::I32, ReadFailure::PastSlotEnd},
-        Hostile{"HalfAPoint", "0100" "0100000002000000", 9, Hostile::Point, ReadFailure::PastSlotEnd},
-        Hostile{"TypeCode2", "0100" "0200" "00000000", 100, Hostile::Tagged, ReadFailure::UnknownTypeCode},
-        Hostile{"TypeCode9", "0100" "0900", 100, Hostile::Tagged, ReadFailure::UnknownTypeCode},
-        Hostile{"DoubleTypeCode", "0100" "0500" "0000000000000440", 100, Hostile::Tagged,
-                ReadFailure::UnknownTypeCode},
-        Hostile{"TypeCode0xFFFF", "0100" "ffff", 100, Hostile::Tagged, ReadFailure::UnknownTypeCode}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Members, HostileMember,
+                         ::testing::Values(Hostile{"TextRunsPastSlotEnd",
+                                                   "0100"
+                                                   "0500616263",
+                                                   8, Hostile::Text, ReadFailure::PastSlotEnd},
+                                           Hostile{"TextLength0xFFFF",
+                                                   "0100"
+                                                   "ffff",
+                                                   6500, Hostile::Text, ReadFailure::PastSlotEnd},
+                                           Hostile{"TextLengthCutBySlotEnd",
+                                                   "0100"
+                                                   "05",
+                                                   3, Hostile::Text, ReadFailure::PastSlotEnd},
+                                           Hostile{"TaggedTextRunsPastSlotEnd",
+                                                   "0100"
+                                                   "0800"
+                                                   "1100",
+                                                   20, Hostile::Tagged, ReadFailure::PastSlotEnd},
+                                           Hostile{"TaggedIntCutBySlotEnd",
+                                                   "0100"
+                                                   "0300"
+                                                   "ff",
+                                                   7, Hostile::Tagged, ReadFailure::PastSlotEnd},
+                                           Hostile{"TaggedCodeCutBySlotEnd",
+                                                   "0100"
+                                                   "03",
+                                                   3, Hostile::Tagged, ReadFailure::PastSlotEnd},
+                                           Hostile{"Int16AtSlotEnd",
+                                                   "0100"
+                                                   "ff",
+                                                   3, Hostile::I16, ReadFailure::PastSlotEnd},
+                                           Hostile{"Int32AtSlotEnd",
+                                                   "0100"
+                                                   "ffffffff",
+                                                   5, Hostile::I32, ReadFailure::PastSlotEnd},
+                                           Hostile{"HalfAPoint",
+                                                   "0100"
+                                                   "0100000002000000",
+                                                   9, Hostile::Point, ReadFailure::PastSlotEnd},
+                                           Hostile{"TypeCode2",
+                                                   "0100"
+                                                   "0200"
+                                                   "00000000",
+                                                   100, Hostile::Tagged, ReadFailure::UnknownTypeCode},
+                                           Hostile{"TypeCode9",
+                                                   "0100"
+                                                   "0900",
+                                                   100, Hostile::Tagged, ReadFailure::UnknownTypeCode},
+                                           Hostile{"DoubleTypeCode",
+                                                   "0100"
+                                                   "0500"
+                                                   "0000000000000440",
+                                                   100, Hostile::Tagged, ReadFailure::UnknownTypeCode},
+                                           Hostile{"TypeCode0xFFFF",
+                                                   "0100"
+                                                   "ffff",
+                                                   100, Hostile::Tagged, ReadFailure::UnknownTypeCode}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemReader, NeverReadsPastTheSlotEvenWhenMoreDataIsGiven) {
     // The next slot's bytes follow in the buffer; they must not complete this slot's text.
-    const QByteArray two_slots = hex("0400" "6162") + hex("6364");
+    const QByteArray two_slots = hex("0400"
+                                     "6162") +
+                                 hex("6364");
     ItemReader r(two_slots, 4);
     EXPECT_EQ(r.read_text(), QString());
     EXPECT_EQ(r.failure(), ReadFailure::PastSlotEnd);

@@ -16,7 +16,10 @@ TEST(ItemWriter, PacksMembersBackToBackLittleEndian) {
     w.write_text(QStringLiteral("abc"));
     w.write_tagged(TaggedValue::of_int(255));
     ASSERT_TRUE(w.ok());
-    EXPECT_EQ(w.bytes(), hex("0500" "ffffffff" "0300616263" "0300ff000000"));
+    EXPECT_EQ(w.bytes(), hex("0500"
+                             "ffffffff"
+                             "0300616263"
+                             "0300ff000000"));
     EXPECT_EQ(w.size(), 17);
 }
 
@@ -42,22 +45,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Encoding{"EmptyText", [](ItemWriter& w) { w.write_text(QString()); }, "0000"},
         Encoding{"EmptyTagged", [](ItemWriter& w) { w.write_tagged(TaggedValue::empty()); }, "0000"},
-        Encoding{"TaggedDateText",
-                 [](ItemWriter& w) { w.write_tagged(TaggedValue::of_text(QStringLiteral("Jun 06 1944 05:30"))); },
-                 "0800" "1100" "4a756e20303620313934342030353a3330"},
+        Encoding{
+            "TaggedDateText",
+            [](ItemWriter& w) { w.write_tagged(TaggedValue::of_text(QStringLiteral("Jun 06 1944 05:30"))); },
+            "0800"
+            "1100"
+            "4a756e20303620313934342030353a3330"},
         Encoding{"TaggedSingle", [](ItemWriter& w) { w.write_tagged(TaggedValue::of_single(1.5f)); },
-                 "0400" "0000c03f"},
+                 "0400"
+                 "0000c03f"},
         Encoding{"TaggedNegativeInt", [](ItemWriter& w) { w.write_tagged(TaggedValue::of_int(-2)); },
-                 "0300" "feffffff"},
+                 "0300"
+                 "feffffff"},
         Encoding{"Int16Limits",
-                 [](ItemWriter& w) { w.write_i16(-32768); w.write_i16(32767); w.write_i16(-1); },
-                 "0080" "ff7f" "ffff"},
+                 [](ItemWriter& w) {
+                     w.write_i16(-32768);
+                     w.write_i16(32767);
+                     w.write_i16(-1);
+                 },
+                 "0080"
+                 "ff7f"
+                 "ffff"},
         Encoding{"Int32Limits",
-                 [](ItemWriter& w) { w.write_i32(std::numeric_limits<std::int32_t>::min()); w.write_i32(0x01020304); },
-                 "00000080" "04030201"},
-        Encoding{"Point", [](ItemWriter& w) { w.write_point({1, -2}); }, "01000000" "feffffff"},
-        Encoding{"CodePageText", [](ItemWriter& w) { w.write_text(QStringLiteral("é€")); }, "0200" "e980"},
-        Encoding{"UnrepresentableCharacter", [](ItemWriter& w) { w.write_text(QStringLiteral("Ж")); }, "0100" "3f"},
+                 [](ItemWriter& w) {
+                     w.write_i32(std::numeric_limits<std::int32_t>::min());
+                     w.write_i32(0x01020304);
+                 },
+                 "00000080"
+                 "04030201"},
+        Encoding{"Point",
+                 [](ItemWriter& w) {
+                     w.write_point({1, -2});
+                 },
+                 "01000000"
+                 "feffffff"},
+        Encoding{"CodePageText", [](ItemWriter& w) { w.write_text(QStringLiteral("é€")); },
+                 "0200"
+                 "e980"},
+        Encoding{"UnrepresentableCharacter", [](ItemWriter& w) { w.write_text(QStringLiteral("Ж")); },
+                 "0100"
+                 "3f"},
         Encoding{"Arrays",
                  [](ItemWriter& w) {
                      const std::int16_t qty[] = {1, 2};
@@ -67,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                      w.write_texts(names);
                      w.write_points(nodes);
                  },
-                 "0100" "0200" "010041" "0000" "03000000" "04000000"}),
+                 "0100"
+                 "0200"
+                 "010041"
+                 "0000"
+                 "03000000"
+                 "04000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemWriter, TextUpTo65535BytesIsWritten) {
@@ -84,10 +116,8 @@ TEST(ItemWriter, LongerTextFailsAndLaterMembersAreIgnored) {
         ItemWriter w;
         w.write_i16(7);
         const QString longest(65536, QLatin1Char('x'));
-        if (tagged)
-            w.write_tagged(TaggedValue::of_text(longest));
-        else
-            w.write_text(longest);
+        if (tagged) w.write_tagged(TaggedValue::of_text(longest));
+        else w.write_text(longest);
         w.write_i32(1);
         EXPECT_EQ(w.failure(), WriteFailure::TextTooLong);
         EXPECT_EQ(w.failure_position(), 2);

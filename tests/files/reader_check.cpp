@@ -28,7 +28,8 @@ struct Model {
     bool fits(std::size_t at, std::size_t n) const { return at + n <= bytes.size(); }
     std::uint32_t le(std::size_t at, int width) const {
         std::uint32_t v = 0;
-        for (int i = 0; i < width; ++i) v |= std::uint32_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
+        for (int i = 0; i < width; ++i)
+            v |= std::uint32_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
         return v;
     }
     QByteArray span_at(std::size_t at, std::size_t n) const {
@@ -57,10 +58,17 @@ std::string check_slot(QByteArrayView slot, int slot_length, std::span<const Mem
         case Member::I32: {
             const int width = members[i] == Member::I16 ? 2 : 4;
             const std::int32_t got = width == 2 ? r.read_i16() : r.read_i32();
-            if (model_failed) { if (got != 0) return where(i, "value after a failure"); break; }
-            if (!m.fits(start, static_cast<std::size_t>(width))) { expected = ReadFailure::PastSlotEnd; break; }
+            if (model_failed) {
+                if (got != 0) return where(i, "value after a failure");
+                break;
+            }
+            if (!m.fits(start, static_cast<std::size_t>(width))) {
+                expected = ReadFailure::PastSlotEnd;
+                break;
+            }
             const std::uint32_t raw = m.le(start, width);
-            const std::int32_t want = width == 2 ? static_cast<std::int16_t>(raw) : static_cast<std::int32_t>(raw);
+            const std::int32_t want = width == 2 ? static_cast<std::int16_t>(raw)
+                                                 : static_cast<std::int32_t>(raw);
             if (got != want) return where(i, "integer differs");
             width == 2 ? back.write_i16(static_cast<std::int16_t>(got)) : back.write_i32(got);
             m.pos += static_cast<std::size_t>(width);
@@ -68,9 +76,16 @@ std::string check_slot(QByteArrayView slot, int slot_length, std::span<const Mem
         }
         case Member::Point: {
             const MapPoint got = r.read_point();
-            if (model_failed) { if (!(got == MapPoint{})) return where(i, "point after a failure"); break; }
-            if (!m.fits(start, 8)) { expected = ReadFailure::PastSlotEnd; break; }
-            if (got.x != static_cast<std::int32_t>(m.le(start, 4)) || got.y != static_cast<std::int32_t>(m.le(start + 4, 4)))
+            if (model_failed) {
+                if (!(got == MapPoint{})) return where(i, "point after a failure");
+                break;
+            }
+            if (!m.fits(start, 8)) {
+                expected = ReadFailure::PastSlotEnd;
+                break;
+            }
+            if (got.x != static_cast<std::int32_t>(m.le(start, 4)) ||
+                got.y != static_cast<std::int32_t>(m.le(start + 4, 4)))
                 return where(i, "point differs");
             back.write_point(got);
             m.pos += 8;
@@ -78,8 +93,14 @@ std::string check_slot(QByteArrayView slot, int slot_length, std::span<const Mem
         }
         case Member::Text: {
             const QString got = r.read_text();
-            if (model_failed) { if (!got.isEmpty()) return where(i, "text after a failure"); break; }
-            if (!m.fits(start, 2) || !m.fits(start + 2, m.le(start, 2))) { expected = ReadFailure::PastSlotEnd; break; }
+            if (model_failed) {
+                if (!got.isEmpty()) return where(i, "text after a failure");
+                break;
+            }
+            if (!m.fits(start, 2) || !m.fits(start + 2, m.le(start, 2))) {
+                expected = ReadFailure::PastSlotEnd;
+                break;
+            }
             const std::size_t length = m.le(start, 2);
             if (to_ansi(got) != m.span_at(start + 2, length)) return where(i, "text differs");
             back.write_text(got);
@@ -88,18 +109,29 @@ std::string check_slot(QByteArrayView slot, int slot_length, std::span<const Mem
         }
         case Member::Tagged: {
             const TaggedValue got = r.read_tagged();
-            if (model_failed) { if (!got.is_empty()) return where(i, "tagged value after a failure"); break; }
-            if (!m.fits(start, 2)) { expected = ReadFailure::PastSlotEnd; break; }
+            if (model_failed) {
+                if (!got.is_empty()) return where(i, "tagged value after a failure");
+                break;
+            }
+            if (!m.fits(start, 2)) {
+                expected = ReadFailure::PastSlotEnd;
+                break;
+            }
             const std::uint32_t code = m.le(start, 2);
             std::size_t size = 2;
             bool same = false;
             if (code == 0) {
                 same = got.kind == TaggedValue::Kind::Empty;
             } else if (code == 3 || code == 4) {
-                if (!m.fits(start, 6)) { expected = ReadFailure::PastSlotEnd; break; }
+                if (!m.fits(start, 6)) {
+                    expected = ReadFailure::PastSlotEnd;
+                    break;
+                }
                 const std::uint32_t raw = m.le(start + 2, 4);
-                same = code == 3 ? got.kind == TaggedValue::Kind::Int32 && got.i == static_cast<std::int32_t>(raw)
-                                 : got.kind == TaggedValue::Kind::Single && std::bit_cast<std::uint32_t>(got.f) == raw;
+                same = code == 3
+                           ? got.kind == TaggedValue::Kind::Int32 && got.i == static_cast<std::int32_t>(raw)
+                           : got.kind == TaggedValue::Kind::Single &&
+                                 std::bit_cast<std::uint32_t>(got.f) == raw;
                 size = 6;
             } else if (code == 8) {
                 if (!m.fits(start + 2, 2) || !m.fits(start + 4, m.le(start + 2, 2))) {
@@ -107,7 +139,8 @@ std::string check_slot(QByteArrayView slot, int slot_length, std::span<const Mem
                     break;
                 }
                 const std::size_t length = m.le(start + 2, 2);
-                same = got.kind == TaggedValue::Kind::Text && to_ansi(got.text) == m.span_at(start + 4, length);
+                same = got.kind == TaggedValue::Kind::Text &&
+                       to_ansi(got.text) == m.span_at(start + 4, length);
                 size = 4 + length;
             } else {
                 expected = ReadFailure::UnknownTypeCode;
@@ -129,7 +162,8 @@ std::string check_slot(QByteArrayView slot, int slot_length, std::span<const Mem
         if (r.position() != static_cast<int>(m.pos)) return where(i, "position differs");
         if (r.position() > slot_length) return where(i, "position past the slot");
     }
-    if (!back.ok() || back.bytes() != m.span_at(0, m.pos)) return "read values do not pack back to the slot bytes";
+    if (!back.ok() || back.bytes() != m.span_at(0, m.pos))
+        return "read values do not pack back to the slot bytes";
     return {};
 }
 
@@ -137,7 +171,8 @@ std::string check_input(QByteArrayView input) {
     static constexpr std::array<int, 12> kLengths = {2, 3, 4, 5, 7, 8, 11, 17, 100, 200, 300, 6500};
     if (input.size() < 2) return {};
     const int slot_length = kLengths[static_cast<std::uint8_t>(input[0]) % kLengths.size()];
-    const auto member_count = std::min<qsizetype>(static_cast<std::uint8_t>(input[1]) % 48 + 1, input.size() - 2);
+    const auto member_count = std::min<qsizetype>(static_cast<std::uint8_t>(input[1]) % 48 + 1,
+                                                  input.size() - 2);
     std::vector<Member> members;
     for (qsizetype i = 0; i < member_count; ++i)
         members.push_back(static_cast<Member>(static_cast<std::uint8_t>(input[2 + i]) % kMemberKinds));

@@ -54,7 +54,8 @@ TEST_F(RecordFileTest, ItemKStartsAtByteKTimesSlotLength) {
         const QByteArray slot = bytes.mid(k * kArrowSlotLength, kArrowSlotLength);
         EXPECT_EQ(slot.left(items[k - 1].size()), items[k - 1].bytes()) << k;
         // The rest of a written slot is zero-filled.
-        EXPECT_EQ(slot.mid(items[k - 1].size()), QByteArray(kArrowSlotLength - items[k - 1].size(), '\0')) << k;
+        EXPECT_EQ(slot.mid(items[k - 1].size()), QByteArray(kArrowSlotLength - items[k - 1].size(), '\0'))
+            << k;
     }
 
     const RecordFileContents read = read_record_file(path(), kArrowSlotLength);
@@ -69,7 +70,9 @@ TEST_F(RecordFileTest, ItemKStartsAtByteKTimesSlotLength) {
 }
 
 TEST_F(RecordFileTest, SavingFewerItemsKeepsTheOldSlotsBeyondThem) {
-    ASSERT_TRUE(write_record_file(path(), kPolylineSlotLength, tagged_items({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}})).ok());
+    ASSERT_TRUE(
+        write_record_file(path(), kPolylineSlotLength, tagged_items({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}))
+            .ok());
     const QByteArray before = disk(path());
 
     ASSERT_TRUE(write_record_file(path(), kPolylineSlotLength, tagged_items({{7, 1}, {8, 1}, {9, 1}})).ok());
@@ -114,10 +117,12 @@ TEST_F(RecordFileTest, ItemTooLongRefusesTheWholeSaveAndKeepsTheOldFile) {
     const QByteArray before = disk(path());
 
     // 2 + 2 + 96 bytes fit exactly; one letter more does not.
-    const FileStatus fits = write_record_file(path(QStringLiteral("fits.arw")), kArrowSlotLength, tagged_items({{1, 96}}));
+    const FileStatus fits = write_record_file(path(QStringLiteral("fits.arw")), kArrowSlotLength,
+                                              tagged_items({{1, 96}}));
     EXPECT_TRUE(fits.ok());
 
-    const FileStatus status = write_record_file(path(), kArrowSlotLength, tagged_items({{4, 1}, {5, 97}, {6, 1}}));
+    const FileStatus status = write_record_file(path(), kArrowSlotLength,
+                                                tagged_items({{4, 1}, {5, 97}, {6, 1}}));
     EXPECT_EQ(status.error, FileError::ItemTooLong);
     EXPECT_EQ(status.item, 2);
     EXPECT_EQ(status.error_number(), 59);
@@ -158,13 +163,17 @@ TEST_F(RecordFileTest, AFileThatCannotBeReplacedStaysAsItWas) {
     const QByteArray before = disk(path());
     {
         const test::FileSizeLimit full_disk(150);
-        EXPECT_EQ(write_record_file(path(), kArrowSlotLength, tagged_items({{7, 20}})).error, FileError::CannotWrite);
+        EXPECT_EQ(write_record_file(path(), kArrowSlotLength, tagged_items({{7, 20}})).error,
+                  FileError::CannotWrite);
     }
     EXPECT_EQ(disk(path()), before);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.arw")});  // no temporary file left
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("data.arw")});  // no temporary file left
 
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.arw")));
-    EXPECT_EQ(write_record_file(dir_.filePath(QStringLiteral("folder.arw")), kArrowSlotLength, tagged_items({{1, 1}})).error,
+    EXPECT_EQ(write_record_file(dir_.filePath(QStringLiteral("folder.arw")), kArrowSlotLength,
+                                tagged_items({{1, 1}}))
+                  .error,
               FileError::CannotOpen);
 
     QFile::setPermissions(path(), QFileDevice::ReadOwner);
@@ -220,29 +229,28 @@ QByteArray file_of(const QByteArray& slot1, const QByteArray& item1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
-    ::testing::Values(
-        DamagedFile{"Empty", {}, 0, 0, DamagedFile::Text, ReadFailure::None},
-        DamagedFile{"OneByte", hex("05"), 5, 1, DamagedFile::Tagged, ReadFailure::None},
-        DamagedFile{"CountOnly", hex("0300"), 3, 2, DamagedFile::Text, ReadFailure::None},
-        // A negative count names no items: item 1 is not loaded and reads as zeros.
-        DamagedFile{"NegativeCount", file_of(hex("ffff"), hex("0100ffff")), -1, 100, DamagedFile::Text,
-                    ReadFailure::None},
-        DamagedFile{"HugeCountShortFile", file_of(hex("ff7f"), hex("0100")), 32767, 102, DamagedFile::Int32,
-                    ReadFailure::None},
-        DamagedFile{"TruncatedInsideItem", file_of(hex("0100"), hex("01000500616263")), 1, 107, DamagedFile::Text,
-                    ReadFailure::None},
-        DamagedFile{"TextLength0xFFFF", file_of(hex("0100"), hex("0100ffff")), 1, 104, DamagedFile::Text,
-                    ReadFailure::PastSlotEnd},
-        DamagedFile{"TaggedTextLength0xFFFF", file_of(hex("0100"), hex("01000800ffff")), 1, 106, DamagedFile::Tagged,
-                    ReadFailure::PastSlotEnd},
-        DamagedFile{"TypeCode2", file_of(hex("0100"), hex("01000200")), 1, 104, DamagedFile::Tagged,
-                    ReadFailure::UnknownTypeCode},
-        DamagedFile{"OnesTagged", file_of(hex("ff7f"), QByteArray(250, '\xff')), 32767, 350, DamagedFile::Tagged,
-                    ReadFailure::UnknownTypeCode},
-        DamagedFile{"OnesText", file_of(hex("ff7f"), QByteArray(250, '\xff')), 32767, 350, DamagedFile::Text,
-                    ReadFailure::PastSlotEnd},
-        DamagedFile{"OnesInt32", file_of(hex("ff7f"), QByteArray(250, '\xff')), 32767, 350, DamagedFile::Int32,
-                    ReadFailure::None}),
+    ::testing::Values(DamagedFile{"Empty", {}, 0, 0, DamagedFile::Text, ReadFailure::None},
+                      DamagedFile{"OneByte", hex("05"), 5, 1, DamagedFile::Tagged, ReadFailure::None},
+                      DamagedFile{"CountOnly", hex("0300"), 3, 2, DamagedFile::Text, ReadFailure::None},
+                      // A negative count names no items: item 1 is not loaded and reads as zeros.
+                      DamagedFile{"NegativeCount", file_of(hex("ffff"), hex("0100ffff")), -1, 100,
+                                  DamagedFile::Text, ReadFailure::None},
+                      DamagedFile{"HugeCountShortFile", file_of(hex("ff7f"), hex("0100")), 32767, 102,
+                                  DamagedFile::Int32, ReadFailure::None},
+                      DamagedFile{"TruncatedInsideItem", file_of(hex("0100"), hex("01000500616263")), 1, 107,
+                                  DamagedFile::Text, ReadFailure::None},
+                      DamagedFile{"TextLength0xFFFF", file_of(hex("0100"), hex("0100ffff")), 1, 104,
+                                  DamagedFile::Text, ReadFailure::PastSlotEnd},
+                      DamagedFile{"TaggedTextLength0xFFFF", file_of(hex("0100"), hex("01000800ffff")), 1, 106,
+                                  DamagedFile::Tagged, ReadFailure::PastSlotEnd},
+                      DamagedFile{"TypeCode2", file_of(hex("0100"), hex("01000200")), 1, 104,
+                                  DamagedFile::Tagged, ReadFailure::UnknownTypeCode},
+                      DamagedFile{"OnesTagged", file_of(hex("ff7f"), QByteArray(250, '\xff')), 32767, 350,
+                                  DamagedFile::Tagged, ReadFailure::UnknownTypeCode},
+                      DamagedFile{"OnesText", file_of(hex("ff7f"), QByteArray(250, '\xff')), 32767, 350,
+                                  DamagedFile::Text, ReadFailure::PastSlotEnd},
+                      DamagedFile{"OnesInt32", file_of(hex("ff7f"), QByteArray(250, '\xff')), 32767, 350,
+                                  DamagedFile::Int32, ReadFailure::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

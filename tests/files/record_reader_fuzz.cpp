@@ -77,7 +77,10 @@ private:
                 switch (below(4)) {
                 case 0: w.write_tagged(TaggedValue::empty()); break;
                 case 1: w.write_tagged(TaggedValue::of_int(static_cast<std::int32_t>(rng_()))); break;
-                case 2: w.write_tagged(TaggedValue::of_single(std::bit_cast<float>(static_cast<std::uint32_t>(rng_())))); break;
+                case 2:
+                    w.write_tagged(
+                        TaggedValue::of_single(std::bit_cast<float>(static_cast<std::uint32_t>(rng_()))));
+                    break;
                 case 3: w.write_tagged(TaggedValue::of_text(text())); break;
                 }
                 break;
@@ -105,7 +108,8 @@ TEST(RecordReaderFuzz, RandomAndMutatedFilesReadWithinBoundsAndAsModelled) {
     for (int round = 0; round < 20000; ++round) {
         const QByteArray input = round % 4 == 0 ? make.random_bytes(700) : make.mutated_file();
         const std::string failure = check::check_input(input);
-        ASSERT_TRUE(failure.empty()) << "round " << round << ": " << failure << "\ninput " << input.toHex().constData();
+        ASSERT_TRUE(failure.empty()) << "round " << round << ": " << failure << "\ninput "
+                                     << input.toHex().constData();
     }
 }
 

@@ -40,26 +40,55 @@ Unit numbers_only() {
     return u;
 }
 
-std::int32_t i32_at(const QByteArray& b, int at) { return qFromLittleEndian<std::int32_t>(b.constData() + at); }
-std::int16_t i16_at(const QByteArray& b, int at) { return qFromLittleEndian<std::int16_t>(b.constData() + at); }
+std::int32_t i32_at(const QByteArray& b, int at) {
+    return qFromLittleEndian<std::int32_t>(b.constData() + at);
+}
+std::int16_t i16_at(const QByteArray& b, int at) {
+    return qFromLittleEndian<std::int16_t>(b.constData() + at);
+}
 
 TEST(UnitItemLayout, MembersSitAtTheirOffsetsInTheSmallestItem) {
     const QByteArray item = test::item_bytes(numbers_only());
     ASSERT_EQ(item.size(), kSmallestUnitItem);
 
-    struct I16 { int offset; std::int16_t value; const char* member; };
-    for (const I16& m : {I16{0, 0, "side (empty)"}, I16{2, 0x0102, "top"}, I16{4, 0x0304, "left"},
-                         I16{6, 0, "name"}, I16{8, 0, "type_text"}, I16{10, 12, "echelon"},
-                         I16{12, 194, "type_picture"}, I16{18, 0x0506, "supply"}, I16{20, 31, "force_count"},
-                         I16{22, 0, "fe_name(0)"}, I16{82, 0, "fe_name(30)"}, I16{84, 0x0708, "fe_qty(0)"},
-                         I16{144, 0x0708, "fe_qty(30)"}, I16{146, 0x090A, "fe_strength(0)"},
-                         I16{206, 0x090A, "fe_strength(30)"}, I16{208, 0, "fe_exp(0)"}, I16{270, 0, "experience"},
-                         I16{272, 8, "orientation"}, I16{434, 20, "aoo_count"}, I16{596, 19, "wpt_count"},
-                         I16{598, 0, "wpt_datetime(1)"}, I16{638, 0, "wpt_speed(1)"}, I16{678, 0, "orders_start"},
-                         I16{680, 0, "orders_end"}, I16{682, 0, "free_text"}, I16{688, 3, "fow"},
-                         I16{690, -1, "hidden"}, I16{702, 0, "parent"}, I16{704, 0, "reserved_text(1)"},
-                         I16{744, 17, "reserved_text_count"}, I16{746, 0, "orders_color"},
-                         I16{748, 0, "symbol_size"}, I16{750, 0, "symbol_file"}})
+    struct I16 {
+        int offset;
+        std::int16_t value;
+        const char* member;
+    };
+    for (const I16& m : {I16{0, 0, "side (empty)"},
+                         I16{2, 0x0102, "top"},
+                         I16{4, 0x0304, "left"},
+                         I16{6, 0, "name"},
+                         I16{8, 0, "type_text"},
+                         I16{10, 12, "echelon"},
+                         I16{12, 194, "type_picture"},
+                         I16{18, 0x0506, "supply"},
+                         I16{20, 31, "force_count"},
+                         I16{22, 0, "fe_name(0)"},
+                         I16{82, 0, "fe_name(30)"},
+                         I16{84, 0x0708, "fe_qty(0)"},
+                         I16{144, 0x0708, "fe_qty(30)"},
+                         I16{146, 0x090A, "fe_strength(0)"},
+                         I16{206, 0x090A, "fe_strength(30)"},
+                         I16{208, 0, "fe_exp(0)"},
+                         I16{270, 0, "experience"},
+                         I16{272, 8, "orientation"},
+                         I16{434, 20, "aoo_count"},
+                         I16{596, 19, "wpt_count"},
+                         I16{598, 0, "wpt_datetime(1)"},
+                         I16{638, 0, "wpt_speed(1)"},
+                         I16{678, 0, "orders_start"},
+                         I16{680, 0, "orders_end"},
+                         I16{682, 0, "free_text"},
+                         I16{688, 3, "fow"},
+                         I16{690, -1, "hidden"},
+                         I16{702, 0, "parent"},
+                         I16{704, 0, "reserved_text(1)"},
+                         I16{744, 17, "reserved_text_count"},
+                         I16{746, 0, "orders_color"},
+                         I16{748, 0, "symbol_size"},
+                         I16{750, 0, "symbol_file"}})
         EXPECT_EQ(i16_at(item, m.offset), m.value) << m.member << " at " << m.offset;
 
     EXPECT_EQ(i32_at(item, 14), 0x11223344);
@@ -75,21 +104,23 @@ TEST(UnitItemLayout, MembersSitAtTheirOffsetsInTheSmallestItem) {
 
 TEST(UnitItemLayout, TextsAndTaggedValuesMoveEverythingAfterThem) {
     Unit u = numbers_only();
-    u.side = QStringLiteral("bluefor");                      // + 7
-    u.fe_name[30] = QStringLiteral("HQ");                     // + 2
-    u.wpt_speed[20] = TaggedValue::of_single(4.5f);           // + 4
+    u.side = QStringLiteral("bluefor");                                          // + 7
+    u.fe_name[30] = QStringLiteral("HQ");                                        // + 2
+    u.wpt_speed[20] = TaggedValue::of_single(4.5f);                              // + 4
     u.orders_start = TaggedValue::of_text(QStringLiteral("Jun 06 1944 05:00"));  // + 19
-    u.orders_color = TaggedValue::of_int(255);                // + 4
-    u.symbol_size = QStringLiteral("Squad");                  // + 5
+    u.orders_color = TaggedValue::of_int(255);                                   // + 4
+    u.symbol_size = QStringLiteral("Squad");                                     // + 5
     const QByteArray item = test::item_bytes(u);
 
-    EXPECT_EQ(item.left(9), QByteArray("\x07\x00" "bluefor", 9));
-    EXPECT_EQ(i16_at(item, 2 + 7), 0x0102);                   // top
-    EXPECT_EQ(i16_at(item, 84 + 9), 0x0708);                  // fe_qty(0) after the 30th name
-    EXPECT_EQ(i16_at(item, 596 + 9), 19);                     // wpt_count
+    EXPECT_EQ(item.left(9), QByteArray("\x07\x00"
+                                       "bluefor",
+                                       9));
+    EXPECT_EQ(i16_at(item, 2 + 7), 0x0102);                                 // top
+    EXPECT_EQ(i16_at(item, 84 + 9), 0x0708);                                // fe_qty(0) after the 30th name
+    EXPECT_EQ(i16_at(item, 596 + 9), 19);                                   // wpt_count
     EXPECT_EQ(item.mid(676 + 9, 6), QByteArray::fromHex("04000000 9040"));  // wpt_speed(20) = 4.5
-    EXPECT_EQ(item.mid(678 + 13, 4), QByteArray::fromHex("08001100"));    // orders_start, 17 chars
-    EXPECT_EQ(i16_at(item, 744 + 32), 17);                    // reserved_text_count
+    EXPECT_EQ(item.mid(678 + 13, 4), QByteArray::fromHex("08001100"));      // orders_start, 17 chars
+    EXPECT_EQ(i16_at(item, 744 + 32), 17);                                  // reserved_text_count
     EXPECT_EQ(item.mid(746 + 32, 6), QByteArray::fromHex("0300ff000000"));
     EXPECT_EQ(item.mid(752 + 32, 7), QByteArray("\x05\x00Squad", 7));
     EXPECT_EQ(item.size(), 752 + 7 + 2 + 4 + 19 + 4 + 5);
@@ -102,8 +133,13 @@ TEST(UnitItemLayout, PreviousLayoutIsTheFirst37Members) {
     const QByteArray tail = current.mid(old.size());
     EXPECT_TRUE(current.startsWith(old));
     // orders_color, symbol_size, symbol_file and nothing else.
-    EXPECT_EQ(tail, QByteArray::fromHex("0300ff000000") + QByteArray("\x09\x00" "Battalion", 11) +
-                        QByteArray("\x08\x00" "\\inf.gif", 10));
+    EXPECT_EQ(tail, QByteArray::fromHex("0300ff000000") +
+                        QByteArray("\x09\x00"
+                                   "Battalion",
+                                   11) +
+                        QByteArray("\x08\x00"
+                                   "\\inf.gif",
+                                   10));
     EXPECT_EQ(test::old_item_bytes(OldUnit{}).size(), kSmallestOldUnitItem);
 }
 
@@ -147,9 +183,14 @@ TEST_F(UnitFileWrite, ItemKStartsInSlotKPlusOne) {
     const QByteArray bytes = test::disk(path());
     ASSERT_EQ(bytes.size(), 3 * kUnitSlotLength);
     EXPECT_EQ(bytes.left(2), QByteArray::fromHex("0200"));
-    EXPECT_EQ(bytes.mid(6500, 9), QByteArray("\x07\x00" "bluefor", 9));
-    EXPECT_EQ(bytes.mid(13000, 7), QByteArray("\x05\x00" "opfor", 7));
-    EXPECT_EQ(test::units_in_file(path()), (std::vector<Unit>{full_unit(1), full_unit(2, QStringLiteral("opfor"))}));
+    EXPECT_EQ(bytes.mid(6500, 9), QByteArray("\x07\x00"
+                                             "bluefor",
+                                             9));
+    EXPECT_EQ(bytes.mid(13000, 7), QByteArray("\x05\x00"
+                                              "opfor",
+                                              7));
+    EXPECT_EQ(test::units_in_file(path()),
+              (std::vector<Unit>{full_unit(1), full_unit(2, QStringLiteral("opfor"))}));
 }
 
 TEST_F(UnitFileWrite, AUnitTooLongForItsSlotLeavesTheOldFileAlone) {

@@ -27,9 +27,15 @@ public:
         return yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
     QString input_box(const QString&, const QString&) override { throw std::logic_error("input box"); }
-    std::optional<FileAnswer> choose_file(const FileRequest&) override { throw std::logic_error("file dialog"); }
-    std::optional<std::int32_t> choose_colour(std::int32_t) override { throw std::logic_error("colour dialog"); }
-    std::optional<FontChoice> choose_font(const FontChoice&) override { throw std::logic_error("font dialog"); }
+    std::optional<FileAnswer> choose_file(const FileRequest&) override {
+        throw std::logic_error("file dialog");
+    }
+    std::optional<std::int32_t> choose_colour(std::int32_t) override {
+        throw std::logic_error("colour dialog");
+    }
+    std::optional<FontChoice> choose_font(const FontChoice&) override {
+        throw std::logic_error("font dialog");
+    }
 };
 
 class CountingPlacer : public UnitMapPlacer {

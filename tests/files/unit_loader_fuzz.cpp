@@ -27,7 +27,8 @@ public:
             u.left = static_cast<std::int16_t>(below(2800));
             items.push_back(old_layout ? test::old_item_bytes(u) : test::item_bytes(u));
         }
-        QByteArray file = test::raw_unit_file(static_cast<std::int16_t>(n), items, old_layout ? '\x77' : '\0');
+        QByteArray file = test::raw_unit_file(static_cast<std::int16_t>(n), items,
+                                              old_layout ? '\x77' : '\0');
         const int mutations = below(6);
         for (int i = 0; i < mutations; ++i) mutate(file, items.empty() ? 2 : 2 + items.front().size());
         if (below(8) == 0) file.truncate(below(static_cast<int>(file.size()) + 1));

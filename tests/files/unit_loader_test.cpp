@@ -59,7 +59,7 @@ TEST_F(UnitLoaderTest, IconsAndPointsFollowTheCurrentZoom) {
     const Case cases[] = {
         {2, false, 100, 200, {200, 100}, 5, 7, 3},
         {3, false, 100, 200, {414.5, 215.5}, 10, 14, 6},
-        {1, true, 101, 203, {101, 50}, 2, 4, 2},          // 2.5 -> 2, 3.5 -> 4, 1.5 -> 2
+        {1, true, 101, 203, {101, 50}, 2, 4, 2},  // 2.5 -> 2, 3.5 -> 4, 1.5 -> 2
         {1, false, 100, 200, {92.75, 42.25}, 2, 4, 2},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,8 @@ TEST_F(UnitLoaderTest, CapacityIsAThousandUnits) {
     write(plain_units(5));
     s().unit_count = 996;
     ASSERT_EQ(load(path()), UnitLoadResult::Refused);
-    EXPECT_EQ(ui_.messages(), QStringList{"Too many units allready present. You must delete 1 befor loading."});
+    EXPECT_EQ(ui_.messages(),
+              QStringList{"Too many units allready present. You must delete 1 befor loading."});
     EXPECT_EQ(ui_.records().back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(s().unit_count, 996);
     EXPECT_TRUE(map_.placed.empty());
@@ -264,7 +265,8 @@ QByteArray unreadable_item() {
 
 std::vector<Hostile> hostile_files() {
     const QString damaged = QStringLiteral("Error when loading files. Error number: ");
-    QByteArray second_bad = test::raw_unit_file(2, {test::item_bytes(full_unit(1)), test::item_bytes(changed([](Unit& u) { u.echelon = 0; }))});
+    QByteArray second_bad = test::raw_unit_file(
+        2, {test::item_bytes(full_unit(1)), test::item_bytes(changed([](Unit& u) { u.echelon = 0; }))});
     return {
         // 3 present + 30000 - 1000
         {"count 30000", test::raw_unit_file(30000, {test::item_bytes(full_unit(1))}),
@@ -279,8 +281,9 @@ std::vector<Hostile> hostile_files() {
         {"aoo count 500", one_unit_file(changed([](Unit& u) { u.aoo_count = 500; })), damaged + " 9"},
         {"wpt count 21", one_unit_file(changed([](Unit& u) { u.wpt_count = 21; })), damaged + " 9"},
         {"6500-byte text", test::raw_unit_file(1, {unreadable_item()}), damaged + " 59", true},
-        {"point that cannot be doubled at level 3",
-         one_unit_file(changed([](Unit& u) { u.wpt_points[2].x = std::numeric_limits<std::int32_t>::max(); })),
+        {"point that cannot be doubled at level 3", one_unit_file(changed([](Unit& u) {
+             u.wpt_points[2].x = std::numeric_limits<std::int32_t>::max();
+         })),
          damaged + " 6"},
     };
 }
@@ -297,7 +300,8 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
     for (const Hostile& h : hostile_files()) {
         SCOPED_TRACE(h.what);
         ui_.clear_records();
-        EXPECT_EQ(h.asks ? load_answering(h.file, MsgAnswer::Yes) : load_bytes(h.file), UnitLoadResult::Refused);
+        EXPECT_EQ(h.asks ? load_answering(h.file, MsgAnswer::Yes) : load_bytes(h.file),
+                  UnitLoadResult::Refused);
         const QStringList shown = ui_.messages();
         ASSERT_EQ(shown.size(), h.asks ? 2 : 1) << shown.join("|").toStdString();
         if (h.asks) {
@@ -318,7 +322,8 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
 }
 
 TEST_F(UnitLoaderTest, AFileReadInNeitherLayoutAsksFirstAndNoSaysNothingMore) {
-    EXPECT_EQ(load_answering(test::raw_unit_file(1, {unreadable_item()}), MsgAnswer::No), UnitLoadResult::Declined);
+    EXPECT_EQ(load_answering(test::raw_unit_file(1, {unreadable_item()}), MsgAnswer::No),
+              UnitLoadResult::Declined);
     ASSERT_EQ(ui_.messages().size(), 1);
     EXPECT_EQ(ui_.records()[1].buttons, MsgButtons::YesNo);
     EXPECT_EQ(s().unit_count, 0);
@@ -371,9 +376,10 @@ TEST_F(UnitLoaderTest, AUnitThatCannotBePlacedTakesTheWholeLoadBack) {
         EXPECT_EQ(s().unit_count, 1);
         EXPECT_EQ(s().cur_unit, 0);
         EXPECT_EQ(s().units[2].name, "was in slot 2");
-        EXPECT_EQ(ui_.messages(), QStringList{missing ? QStringLiteral("Sorry, but I didn't find any file called ") +
-                                                            path() + QStringLiteral(" Continuing.")
-                                                      : QStringLiteral("Error when loading files. Error number:  481")});
+        EXPECT_EQ(ui_.messages(),
+                  QStringList{missing ? QStringLiteral("Sorry, but I didn't find any file called ") + path() +
+                                            QStringLiteral(" Continuing.")
+                                      : QStringLiteral("Error when loading files. Error number:  481")});
     }
     map_.fail_slot = -1;
     ASSERT_EQ(load(path()), UnitLoadResult::Loaded);

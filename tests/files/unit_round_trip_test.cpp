@@ -43,15 +43,16 @@ TEST_F(UnitRoundTrip, IconPositionsThroughLoadAndSave) {
     };
     const Case cases[] = {
         {{2, false}, 77, 77, 77},
-        {{3, false}, 100, 215.5, 100},   // 2 x 100 + 31 / 2; saved from 216: 108 - 7.75
+        {{3, false}, 100, 215.5, 100},  // 2 x 100 + 31 / 2; saved from 216: 108 - 7.75
         {{3, false}, 101, 217.5, 101},
         {{1, true}, 100, 50, 100},
-        {{1, true}, 101, 50, 100},       // the small icons keep only even positions
-        {{1, false}, 100, 42.25, 100},   // 50 - 31 / 4; saved from 42: 84 + 15.5 -> 100
+        {{1, true}, 101, 50, 100},      // the small icons keep only even positions
+        {{1, false}, 100, 42.25, 100},  // 50 - 31 / 4; saved from 42: 84 + 15.5 -> 100
         {{1, false}, 116, 50.25, 116},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom.level << (c.zoom.small ? " small" : "") << " top " << c.stored);
+        SCOPED_TRACE(testing::Message()
+                     << "zoom " << c.zoom.level << (c.zoom.small ? " small" : "") << " top " << c.stored);
         at(c.zoom);
         Unit u = full_unit(1);
         u.top = static_cast<std::int16_t>(c.stored);
@@ -66,7 +67,8 @@ TEST_F(UnitRoundTrip, IconPositionsThroughLoadAndSave) {
 TEST_F(UnitRoundTrip, ALoadedFileSavesBackByteForByteAtEveryZoom) {
     // Even positions and points: halving them at level 1 loses nothing.
     std::vector<Unit> units;
-    for (int i = 0; i < 5; ++i) units.push_back(full_unit(i, i % 2 ? QStringLiteral("opfor") : QStringLiteral("bluefor")));
+    for (int i = 0; i < 5; ++i)
+        units.push_back(full_unit(i, i % 2 ? QStringLiteral("opfor") : QStringLiteral("bluefor")));
     units[2].symbol_size.clear();
     units[2].symbol_file.clear();
     units[3].aoo_count = 20;

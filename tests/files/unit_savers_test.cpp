@@ -28,7 +28,9 @@ QStringList names(const std::vector<Unit>& units) {
 
 class UnitSaverTest : public test::UnitFileFixture {
 protected:
-    UnitSaveResult save(UnitSelection which = UnitSelection::All) { return save_units(s(), map_, dialog_, which); }
+    UnitSaveResult save(UnitSelection which = UnitSelection::All) {
+        return save_units(s(), map_, dialog_, which);
+    }
 };
 
 TEST_F(UnitSaverTest, CopiesAreConvertedToBaseScaleAtEveryZoom) {
@@ -37,14 +39,14 @@ TEST_F(UnitSaverTest, CopiesAreConvertedToBaseScaleAtEveryZoom) {
         bool small;
         QPointF icon;  // Left, Top
         QSizeF size;
-        int top, left;          // stored
-        int x301, x303, y7;     // stored path and area points from live 301, 303, 7
+        int top, left;       // stored
+        int x301, x303, y7;  // stored path and area points from live 301, 303, 7
     };
     const Case cases[] = {
         {2, false, {122.5, 123.5}, {29, 31}, 124, 122, 301, 303, 7},
-        {3, false, {301, 201}, {29, 31}, 92, 143, 150, 152, 4},        // 92.25, 142.75; 150.5 -> 150, 3.5 -> 4
+        {3, false, {301, 201}, {29, 31}, 92, 143, 150, 152, 4},  // 92.25, 142.75; 150.5 -> 150, 3.5 -> 4
         {1, true, {60, 50}, {15, 16}, 100, 120, 602, 606, 14},
-        {1, false, {60, 50}, {29, 31}, 116, 134, 602, 606, 14},        // 115.5 -> 116, 134.5 -> 134
+        {1, false, {60, 50}, {29, 31}, 116, 134, 602, 606, 14},  // 115.5 -> 116, 134.5 -> 134
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << (c.small ? " small" : ""));
@@ -209,7 +211,8 @@ TEST_F(UnitSaverTest, AUnitTooLongIsNamedBeforeAnyFileIsChosen) {
 
     EXPECT_EQ(save(), UnitSaveResult::Failed);
     ASSERT_EQ(ui_.records().size(), 1u);  // the message, no dialog
-    EXPECT_TRUE(ui_.records()[0].text.startsWith("The unit Big one cannot be saved")) << ui_.records()[0].text.toStdString();
+    EXPECT_TRUE(ui_.records()[0].text.startsWith("The unit Big one cannot be saved"))
+        << ui_.records()[0].text.toStdString();
     EXPECT_EQ(test::disk(path()), before);
     EXPECT_FALSE(s().units_saved);
 }

@@ -95,7 +95,8 @@ inline Unit full_unit(int seed, const QString& side = QStringLiteral("bluefor"))
         u.wpt_points[k] = {300 + 2 * k, 400 + 4 * k};
         u.wpt_datetime[k] = k % 3 ? TaggedValue::of_text(QStringLiteral("Jun 0%1 1944 06:30").arg(k % 9 + 1))
                                   : TaggedValue::empty();
-        u.wpt_speed[k] = k % 2 ? TaggedValue::of_single(12.5f * static_cast<float>(k)) : TaggedValue::of_text(QStringLiteral("8"));
+        u.wpt_speed[k] = k % 2 ? TaggedValue::of_single(12.5f * static_cast<float>(k))
+                               : TaggedValue::of_text(QStringLiteral("8"));
     }
     u.wpt_count = 4;
     u.orders_start = TaggedValue::of_text(QStringLiteral("Jun 06 1944 05:00"));

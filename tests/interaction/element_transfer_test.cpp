@@ -20,7 +20,8 @@ struct TransferTest : MouseFixture {
 
     void SetUp() override {
         MouseFixture::SetUp();
-        for (const char* name : {"A", "B", "C"}) add_unit(200 + 200 * s->unit_count, 300, QString::fromLatin1(name));
+        for (const char* name : {"A", "B", "C"})
+            add_unit(200 + 200 * s->unit_count, 300, QString::fromLatin1(name));
         log.clear();
     }
     void give(int slot, std::initializer_list<Element> elements) {
@@ -38,7 +39,11 @@ struct TransferTest : MouseFixture {
         QStringList out;
         const Unit& u = s->units[slot];
         for (int i = 0; i < u.force_count; ++i)
-            out << QStringLiteral("%1 %2 %3 %4").arg(u.fe_name[i]).arg(u.fe_qty[i]).arg(u.fe_strength[i]).arg(u.fe_exp[i]);
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(u.fe_name[i])
+                       .arg(u.fe_qty[i])
+                       .arg(u.fe_strength[i])
+                       .arg(u.fe_exp[i]);
         return out;
     }
     // The panel shows `slot`, its element is clicked and "Transfer element" pressed.

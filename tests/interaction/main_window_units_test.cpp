@@ -46,8 +46,12 @@ struct MainWindowUnits : ::testing::Test {
     MapPicture* map() const { return w->view().picMap(); }
     MapPicture* overview() const { return w->view().picOverviewMap(); }
     QPoint at(QWidget* widget, QPoint p) const { return widget->mapTo(w.get(), p); }
-    void press(QWidget* widget, QPoint p) { QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(widget, p)); }
-    void release(QWidget* widget, QPoint p) { QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(widget, p)); }
+    void press(QWidget* widget, QPoint p) {
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(widget, p));
+    }
+    void release(QWidget* widget, QPoint p) {
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(widget, p));
+    }
     void move(QWidget* widget, QPoint p) { QTest::mouseMove(w->windowHandle(), at(widget, p)); }
 
     // The dialog has written a unit into the next slot and armed "Place unit and exit".
@@ -160,8 +164,10 @@ TEST_F(MainWindowUnits, AddPlaceSaveAndExitWithoutAQuestion) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     ASSERT_GE(bytes.size(), 6500 + 9);
-    EXPECT_EQ(bytes.left(2), QByteArray::fromHex("0100"));         // one unit
-    EXPECT_EQ(bytes.mid(6500, 9), QByteArray("\x07\x00" "bluefor", 9));
+    EXPECT_EQ(bytes.left(2), QByteArray::fromHex("0100"));  // one unit
+    EXPECT_EQ(bytes.mid(6500, 9), QByteArray("\x07\x00"
+                                             "bluefor",
+                                             9));
 
     const int shown = static_cast<int>(script.records().size());
     EXPECT_TRUE(w->mnuExit_Click());

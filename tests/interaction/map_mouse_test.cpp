@@ -32,45 +32,63 @@ TEST_F(MapMouseTest, EveryMatchingToolRowActsOnTheSameClickInOrder) {
     const QString at = QStringLiteral(" 10.75,20.25");
     const ChainCase cases[] = {
         {"no tool", mouse::kLeft, [](State&) {}, {"hide_unit_panel"}},
-        {"polyline, left", mouse::kLeft, [](State& s) { s.polyline_mode = true; },
+        {"polyline, left",
+         mouse::kLeft,
+         [](State& s) { s.polyline_mode = true; },
          {"add_polyline_node" + at, "hide_unit_panel"}},
-        {"ends of three tools, right", mouse::kRight,
+        {"ends of three tools, right",
+         mouse::kRight,
          [](State& s) { s.polyline_mode = s.map_area_mode = s.arrow_mode = true; },
          {"end_polyline", "end_map_area", "arrow_tool_ended", "hide_unit_panel"}},
-        {"half-drawn arrow, right", mouse::kRight,
+        {"half-drawn arrow, right",
+         mouse::kRight,
          [](State& s) {
              s.arrow_mode = true;
              s.arrow_wait_first = false;
-         }, {"hide_unit_panel"}},
-        {"middle button", mouse::kMiddle,
+         },
+         {"hide_unit_panel"}},
+        {"middle button",
+         mouse::kMiddle,
          [](State& s) { s.objective_mode = s.polyline_mode = s.label_mode = s.transfer_mode = true; },
          {"place_objective" + at, "hide_unit_panel"}},
-        {"objective, arrow and label, left", mouse::kLeft,
+        {"objective, arrow and label, left",
+         mouse::kLeft,
          [](State& s) { s.objective_mode = s.arrow_mode = s.label_mode = true; },
          {"place_objective" + at, "add_arrow_point" + at, "hide_unit_panel", "place_label" + at}},
-        {"area of operations keeps the panel", mouse::kLeft, [](State& s) { s.aoo_mode = true; },
+        {"area of operations keeps the panel",
+         mouse::kLeft,
+         [](State& s) { s.aoo_mode = true; },
          {"add_aoo_node" + at}},
-        {"area with three corners, right", mouse::kRight,
+        {"area with three corners, right",
+         mouse::kRight,
          [](State& s) {
              s.aoo_mode = true;
              s.draw_point_no = 4;
-         }, {"finish_aoo"}},
-        {"area with two corners, right", mouse::kRight,
+         },
+         {"finish_aoo"}},
+        {"area with two corners, right",
+         mouse::kRight,
          [](State& s) {
              s.aoo_mode = true;
              s.draw_point_no = 3;
-         }, {}},
-        {"polyline and waypoints, left", mouse::kLeft,
+         },
+         {}},
+        {"polyline and waypoints, left",
+         mouse::kLeft,
          [](State& s) { s.polyline_mode = s.waypt_mode = true; },
          {"add_polyline_node" + at, "draw_waypoints" + at}},
         {"waypoints, right", mouse::kRight, [](State& s) { s.waypt_mode = true; }, {"end_waypoints"}},
-        {"both measuring tools, left", mouse::kLeft,
+        {"both measuring tools, left",
+         mouse::kLeft,
          [](State& s) { s.range_mode = s.path_mode = true; },
          {"hide_unit_panel", "set_range_anchor" + at, "add_path_node" + at}},
-        {"both measuring tools, right", mouse::kRight,
+        {"both measuring tools, right",
+         mouse::kRight,
          [](State& s) { s.range_mode = s.path_mode = true; },
          {"hide_unit_panel", "end_range_tool", "clear_path"}},
-        {"an unknown button", 3, [](State& s) { s.polyline_mode = s.objective_mode = true; },
+        {"an unknown button",
+         3,
+         [](State& s) { s.polyline_mode = s.objective_mode = true; },
          {"place_objective" + at, "hide_unit_panel"}},
     };
     for (const ChainCase& c : cases) {
@@ -234,7 +252,8 @@ TEST_F(MapMouseTest, ADraggedUnitShowsWhereItsCentreWouldLandAndDropsThere) {
     const LabelControl& tag = units->tag(dragged);
     EXPECT_DOUBLE_EQ(tag.top(), 194 + 31 + 2);
     EXPECT_DOUBLE_EQ(tag.left() + tag.width() / 2, 95 + 14.5);
-    EXPECT_EQ(units->marker(dragged).geometry().topLeft(), QPointF(95 / (2650.0 / 248), 194 / (2030.0 / 190)));
+    EXPECT_EQ(units->marker(dragged).geometry().topLeft(),
+              QPointF(95 / (2650.0 / 248), 194 / (2030.0 / 190)));
     EXPECT_EQ(s->units[dragged].wpt_points[1], (MapPoint{110, 210}));
     EXPECT_EQ(s->units[dragged].wpt_points[2], (MapPoint{900, 900}));
     EXPECT_FALSE(s->units_saved);

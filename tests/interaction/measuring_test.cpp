@@ -40,11 +40,10 @@ TEST(DistanceRule, RoundsEachAxisThenTheLeg) {
         std::int32_t hundredths;
     };
     const Case cases[] = {
-        {50, 100, 100, 175, 200, 250},  // 150 and 200 hundredths
-        {25, 100, 100, 175, 200, 500},
-        {100, 0, 0, 0.5, 0, 0},         // half a hundredth goes to the even 0
-        {100, 0, 0, 1.5, 0, 2},         // and 1.5 to 2
-        {50, 0, 0, 1, 1, 3},            // sqrt(8) = 2.83
+        {50, 100, 100, 175, 200, 250},                          // 150 and 200 hundredths
+        {25, 100, 100, 175, 200, 500}, {100, 0, 0, 0.5, 0, 0},  // half a hundredth goes to the even 0
+        {100, 0, 0, 1.5, 0, 2},                                 // and 1.5 to 2
+        {50, 0, 0, 1, 1, 3},                                    // sqrt(8) = 2.83
         {50, 10, 10, 10, 10, 0},
     };
     for (const Case& c : cases)
@@ -52,7 +51,7 @@ TEST(DistanceRule, RoundsEachAxisThenTheLeg) {
 }
 
 TEST(DistanceRule, APathRoundsTheRunningSumNotEachLeg) {
-    const double l = leg(50, 0, 0, 1, 1);  // 2.83 hundredths
+    const double l = leg(50, 0, 0, 1, 1);     // 2.83 hundredths
     EXPECT_EQ(add_leg(add_leg(0, l), l), 6);  // round(3 + 2.83), not 3 + 3
     EXPECT_EQ(distance_text(1234), QStringLiteral("12.34 km."));
     EXPECT_EQ(distance_text(0), QStringLiteral("0.00 km."));
@@ -67,16 +66,16 @@ TEST(EdgeSteps, ZonesAndLimitsFollowEachEdge) {
         QPoint step;
     };
     const Case cases[] = {
-        {103, 400, mid, mid, {-10, 0}},                 // 3 from the left
-        {105, 400, mid, mid, {0, 0}},                   // 5: outside the zone
-        {13, 400, {10, 0, 1000}, mid, {0, 0}},          // 10 is not above Min + 10
-        {18, 400, {15, 0, 1000}, mid, {-10, 0}},        // 15 steps to 5
-        {100 + w - 8, 400, mid, mid, {10, 0}},          // 8 from the right
+        {103, 400, mid, mid, {-10, 0}},           // 3 from the left
+        {105, 400, mid, mid, {0, 0}},             // 5: outside the zone
+        {13, 400, {10, 0, 1000}, mid, {0, 0}},    // 10 is not above Min + 10
+        {18, 400, {15, 0, 1000}, mid, {-10, 0}},  // 15 steps to 5
+        {100 + w - 8, 400, mid, mid, {10, 0}},    // 8 from the right
         {100 + w - 9, 400, mid, mid, {0, 0}},
-        {400, 100 + h - 20, mid, mid, {0, 10}},         // 20 above the bottom
+        {400, 100 + h - 20, mid, mid, {0, 10}},  // 20 above the bottom
         {400, 100 + h - 21, mid, mid, {0, 0}},
-        {990 + w, 400, {990, 0, 1000}, mid, {0, 0}},    // Max - 10: no step towards Max
-        {100, 100, mid, mid, {-10, -10}},               // a corner scrolls both ways
+        {990 + w, 400, {990, 0, 1000}, mid, {0, 0}},  // Max - 10: no step towards Max
+        {100, 100, mid, mid, {-10, -10}},             // a corner scrolls both ways
     };
     for (const Case& c : cases)
         EXPECT_EQ(edge_steps(c.x, c.y, c.hs, c.vs, w, h), c.step) << c.x << "," << c.y;
@@ -98,7 +97,9 @@ struct Measure : ::testing::Test {
         testing_units::show_main_window(*w);
     }
 
-    void click(double x, double y, int button = mouse::kLeft) { w->map_mouse().picMap_MouseDown(button, 0, x, y); }
+    void click(double x, double y, int button = mouse::kLeft) {
+        w->map_mouse().picMap_MouseDown(button, 0, x, y);
+    }
     void move(double x, double y) { w->map_mouse().picMap_MouseMove(0, 0, x, y); }
     QAbstractButton* button(const char* name) const { return w->button(name); }
     QString panel(int i) const { return w->sbarMap().panel(i); }

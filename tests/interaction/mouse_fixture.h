@@ -59,7 +59,8 @@ struct MouseFixture : ::testing::Test {
         compute_grid_extent(*s, 2650, 2030);
         view->set_status = [this](int p, const QString& text) { panel[static_cast<std::size_t>(p)] = text; };
         graphics = std::make_unique<UnitGraphics>(folder.root());
-        ASSERT_EQ(load_unit_graphics(*graphics, QStringLiteral("help@vimra.test")), UnitGraphicsStatus::Loaded);
+        ASSERT_EQ(load_unit_graphics(*graphics, QStringLiteral("help@vimra.test")),
+                  UnitGraphicsStatus::Loaded);
         units = std::make_unique<UnitLayer>(*s, *view, QStringLiteral("help@vimra.test"));
         units->set_graphics(graphics.get());
         units->show_unit_info = [this] { log << QStringLiteral("show_unit_info %1").arg(s->cur_unit); };
@@ -75,7 +76,9 @@ struct MouseFixture : ::testing::Test {
     void record_tools() {
         MapTools& t = mouse->tools();
         auto point = [this](const char* name) {
-            return [this, name](double x, double y) { log << QStringLiteral("%1 %2,%3").arg(name).arg(x).arg(y); };
+            return [this, name](double x, double y) {
+                log << QStringLiteral("%1 %2,%3").arg(name).arg(x).arg(y);
+            };
         };
         auto plain = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
         t.hand_over = [this](CoordDialog d, const QString& e, const QString& n) {

@@ -151,15 +151,17 @@ std::vector<Case> all_cases() {
             for (const Pen pen : kPens) {
                 const int fills = op.filled ? 8 : 1;
                 for (int fill = 0; fill < fills; ++fill) {
-                    cases.push_back({&op, mode, pen, op.filled ? fill : fill_style::kTransparent,
-                                     rgb(40, 220, 90)});
+                    cases.push_back(
+                        {&op, mode, pen, op.filled ? fill : fill_style::kTransparent, rgb(40, 220, 90)});
                 }
             }
         }
     }
     // The fill colour of the system, taken when drawn.
-    cases.push_back({&kOperations[2], draw_mode::kCopyPen, kPens[0], fill_style::kSolid, syscolour::kButtonFace});
-    cases.push_back({&kOperations[2], draw_mode::kMaskPen, kPens[0], fill_style::kCross, syscolour::kButtonFace});
+    cases.push_back(
+        {&kOperations[2], draw_mode::kCopyPen, kPens[0], fill_style::kSolid, syscolour::kButtonFace});
+    cases.push_back(
+        {&kOperations[2], draw_mode::kMaskPen, kPens[0], fill_style::kCross, syscolour::kButtonFace});
     return cases;
 }
 
@@ -194,7 +196,8 @@ TEST(DrawingRules, SurfaceAndSceneDrawTheSamePixels) {
             EXPECT_EQ(difference(direct, drawn_direct(k, Device::Pixmap)), "") << k.name() << ", on screen";
         }
         if (k.pen.width > 1 || k.pen.style == 5) {
-            EXPECT_EQ(difference(direct.copy(part), drawn_in_scene(k, part)), "") << k.name() << ", in a part";
+            EXPECT_EQ(difference(direct.copy(part), drawn_in_scene(k, part)), "")
+                << k.name() << ", in a part";
         }
     }
 }

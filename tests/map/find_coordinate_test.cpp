@@ -38,20 +38,25 @@ TEST(CompleteReference, AppendsZerosToFourDigits) {
 TEST(GridEntryCheck, RefusesInOrderAndAcceptsUpToTheMapsEdges) {
     State s;
     compute_grid_extent(s, 2650, 2030);
-    struct Case { const char* east; const char* north; const QString* refusal; int x, y; };
+    struct Case {
+        const char* east;
+        const char* north;
+        const QString* refusal;
+        int x, y;
+    };
     const Case cases[] = {
-        {"35", "74", nullptr, 304, 30},      // 3500 / 7400: line 35 on the top line
+        {"35", "74", nullptr, 304, 30},  // 3500 / 7400: line 35 on the top line
         {"50", "55", nullptr, 1054, 980},
         {"5", "55", &kTwoDigits, 0, 0},
         {"", "55", &kTwoDigits, 0, 0},
-        {"ab", "5", &kTwoDigits, 0, 0},      // the length is checked first, in both boxes
+        {"ab", "5", &kTwoDigits, 0, 0},  // the length is checked first, in both boxes
         {"1.5", "55", &kOnlyDigits, 0, 0},
         {"50", "-12", &kOnlyDigits, 0, 0},
         {"50", "5 5", &kOnlyDigits, 0, 0},
         {"8192", "5500", nullptr, 2650, 980},  // x on the right edge is still on the map
         {"8194", "5500", &kOffMap, 0, 0},
         {"5000", "3400", nullptr, 1054, 2030},  // y on the bottom edge
-        {"5000", "3396", &kOffMap, 0, 0},     // 2031.5, to even 2032
+        {"5000", "3396", &kOffMap, 0, 0},       // 2031.5, to even 2032
         {"5000", "7460", nullptr, 1054, 0},
         {"5000", "7462", &kOffMap, 0, 0},
         {"2892", "5500", nullptr, 0, 980},

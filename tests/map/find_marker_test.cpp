@@ -20,12 +20,15 @@ using testing_find::MapViewFixture;
 
 TEST(CentredScrollValue, MiddleOfTheViewWhereTheEdgesAllow) {
     // View 715 wide (half 357.5) over a map 2650 wide: scroll range 0..1935.
-    struct Case { double point; int expected; };
+    struct Case {
+        double point;
+        int expected;
+    };
     const Case cases[] = {
-        {0, 0},          {357, 0},         // less than half a view from the left edge
-        {357.5, 0},      {358.5, 1},       // from half a view on: point - half
-        {1054, 696},     {1055, 698},      // 696.5 and 697.5: halves to even
-        {2292.5, 1935},  {2293, 1935},     // the last centred point, then the maximum
+        {0, 0},         {357, 0},      // less than half a view from the left edge
+        {357.5, 0},     {358.5, 1},    // from half a view on: point - half
+        {1054, 696},    {1055, 698},   // 696.5 and 697.5: halves to even
+        {2292.5, 1935}, {2293, 1935},  // the last centred point, then the maximum
         {2650, 1935},
     };
     for (const Case& c : cases)

@@ -36,17 +36,19 @@ TEST_F(GridFixture, EastingsWrapPast99OnAWideMap) {
 }
 
 TEST_F(GridFixture, PixelToGridAtEveryLevel) {
-    struct Case { int level, x, y; const char* east; const char* north; };
-    const Case cases[] = {
-        {2, 1000, 800, "48.92", "58.60"},
-        {3, 2000, 1600, "48.92", "58.60"},
-        {1, 500, 400, "48.92", "58.60"},
-        {2, 0, 0, "28.92", "74.60"},
-        {2, 4, 30, "29.00", "74.00"},  // on both first lines: carry of the northing
-        {2, 78, 78, "30.48", "73.04"},
-        {2, 79, 79, "30.50", "73.00"},
-        {2, 81, 81, "30.54", "72.96"},
+    struct Case {
+        int level, x, y;
+        const char* east;
+        const char* north;
     };
+    const Case cases[] =
+        {
+            {2, 1000, 800, "48.92", "58.60"}, {3, 2000, 1600, "48.92", "58.60"},
+            {1, 500, 400, "48.92", "58.60"},  {2, 0, 0, "28.92", "74.60"},
+            {2, 4, 30, "29.00", "74.00"},  // on both first lines: carry of the northing
+            {2, 78, 78, "30.48", "73.04"},    {2, 79, 79, "30.50", "73.00"},
+            {2, 81, 81, "30.54", "72.96"},
+        };
     for (const auto& c : cases) {
         at_level(c.level);
         const GridText g = pixel_to_grid(*s, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
@@ -56,14 +58,17 @@ TEST_F(GridFixture, PixelToGridAtEveryLevel) {
 }
 
 TEST_F(GridFixture, GridToPixelAtEveryLevel) {
-    struct Case { int level; const char* east; const char* north; int x, y; };
+    struct Case {
+        int level;
+        const char* east;
+        const char* north;
+        int x, y;
+    };
     const Case cases[] = {
-        {2, "4892", "5860", 1000, 800},
-        {1, "4892", "5860", 500, 400},
-        {3, "4892", "5860", 2000, 1599},
-        {2, "3005", "7305", 56, 78},   // odd hundredths halve with ties to even
-        {2, "3007", "7307", 58, 76},
-        {2, "48.92", "58.60", 1000, 800},  // the point in the middle is ignored
+        {2, "4892", "5860", 1000, 800}, {1, "4892", "5860", 500, 400},    {3, "4892", "5860", 2000, 1599},
+        {2, "3005", "7305", 56, 78},  // odd hundredths halve with ties to even
+        {2, "3007", "7307", 58, 76},    {2, "48.92", "58.60", 1000, 800},  // the point in the middle is
+                                                                           // ignored
     };
     for (const auto& c : cases) {
         at_level(c.level);
@@ -85,7 +90,10 @@ TEST_F(GridFixture, OnAWrappingMapOnlyEastingsBeforeTheFirstLineCountPast99) {
     compute_grid_extent(*s, 76 * 50, 2030);
     at_level(2);
     // The first vertical line is easting 29 itself; the band left of it (28) and 00 to 05 wrap.
-    struct Case { const char* east; int x; };
+    struct Case {
+        const char* east;
+        int x;
+    };
     const Case cases[] = {{"2900", 4}, {"2998", 53}, {"2800", (128 - 29) * 50 + 4}, {"0000", 71 * 50 + 4}};
     for (const auto& c : cases) EXPECT_EQ(grid_to_pixel(*s, c.east, "7400").x, c.x) << c.east;
     EXPECT_EQ(pixel_to_grid(*s, 4, 100).east, QString("29.00"));

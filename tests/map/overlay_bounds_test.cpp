@@ -70,7 +70,8 @@ TEST_F(OverlayBounds, HostileCountsAndValuesAreClamped) {
         },
         [](State& st) {
             st.arrow_count = 32767;
-            for (Arrow& a : st.arrows) a = Arrow{kMax32, 32767, kMax32, kMin32, kMin32, kMax32, kMax32, kMax32, kMin32, kMin32};
+            for (Arrow& a : st.arrows)
+                a = Arrow{kMax32, 32767, kMax32, kMin32, kMin32, kMax32, kMax32, kMax32, kMin32, kMin32};
             st.map_area_count = 32767;
             for (MapArea& m : st.map_areas) {
                 m.next_node = 30000;
@@ -116,8 +117,8 @@ TEST_F(OverlayBounds, HostileCountsAndValuesAreClamped) {
             }
         },
     };
-    const char* const references[][2] = {{"xx", "7000"}, {"", ""}, {"9", "9"}, {"3300", "7100"},
-                                          {"9999", "0000"}, {"-1-1", "+2+2"}};
+    const char* const references[][2] = {{"xx", "7000"},   {"", ""},         {"9", "9"},
+                                         {"3300", "7100"}, {"9999", "0000"}, {"-1-1", "+2+2"}};
     const char* const patterns[] = {"abc", "1e400", "2", "-0", "4.0", ""};
     for (int i = 1; i <= kMaxGsMissions; ++i) {
         GsMission& m = add_mission(i, references[i % 6][0], references[i % 6][1], patterns[i % 6]);

@@ -116,13 +116,15 @@ struct OverlayEdits : ::testing::Test {
         const QImage truth = afresh().copy(visible);
         int differing = 0;
         for (int y = 0; y < truth.height(); ++y)
-            for (int x = 0; x < truth.width(); ++x) differing += shown.pixel(x, y) != truth.pixel(x, y) ? 1 : 0;
+            for (int x = 0; x < truth.width(); ++x)
+                differing += shown.pixel(x, y) != truth.pixel(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << "pixels of the screen unlike the map painted afresh";
     }
 
     // A unit of that side as the add/edit dialog writes it, placed with a click at (x, y).
     void place(const char* side, int x, int y) {
-        testing_units::dialog_writes(*s, QStringLiteral("Unit %1").arg(s->unit_count), QString::fromLatin1(side));
+        testing_units::dialog_writes(*s, QStringLiteral("Unit %1").arg(s->unit_count),
+                                     QString::fromLatin1(side));
         s->place_exit = true;
         click(QPoint(x, y));
         s->place_exit = false;
@@ -148,7 +150,8 @@ struct OverlayEdits : ::testing::Test {
     void square_around(int i, int half) {
         select(i);
         const QPoint c = centre(i);
-        draw_area({c + QPoint(-half, -half), c + QPoint(half, -half), c + QPoint(half, half), c + QPoint(-half, half)});
+        draw_area({c + QPoint(-half, -half), c + QPoint(half, -half), c + QPoint(half, half),
+                   c + QPoint(-half, half)});
     }
 
     // Pixels of `colour` in the column through x, within 10 pixels of row y.

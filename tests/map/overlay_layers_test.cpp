@@ -25,7 +25,9 @@ struct Recorded {
         return ops;
     }
     std::vector<const SceneOp*> of(SceneOp::Kind kind) const { return of(kind, map); }
-    const SceneStyle& style(const SceneOp* op) const { return map.styles[static_cast<std::size_t>(op->style)]; }
+    const SceneStyle& style(const SceneOp* op) const {
+        return map.styles[static_cast<std::size_t>(op->style)];
+    }
     const SceneText& text(const SceneOp* op) const { return map.texts[static_cast<std::size_t>(op->style)]; }
 };
 
@@ -154,7 +156,7 @@ TEST_F(OverlayLayers, OrientationArcsStandInFrontOfTheIcon) {
         set_level(c.level);
         s->pref_small_units = c.small_pref;
         s->orientation_shown = true;
-        add_unit(0, QPointF(100, 100)).orientation = 2;  // E
+        add_unit(0, QPointF(100, 100)).orientation = 2;           // E
         add_unit(1, QPointF(200, 100), "opfor").orientation = 8;  // G: no arc
         const Recorded r = record();
         const auto arcs = r.of(Kind::Arc);
@@ -227,8 +229,8 @@ TEST_F(OverlayLayers, MissionTextsAtZoomLevelThreeStayOnTheMap) {
         const char* north;
         double dx, dy;
     };
-    for (const Case c : {Case{"8812", "5000", -215, -20}, Case{"8712", "2650", 15, -80},
-                         Case{"3000", "2700", 15, -20}}) {
+    for (const Case c :
+         {Case{"8812", "5000", -215, -20}, Case{"8712", "2650", 15, -80}, Case{"3000", "2700", 15, -20}}) {
         SCOPED_TRACE(c.east);
         set_level(3);
         GsMission& m = add_mission(1, c.east, c.north, "0");
@@ -276,8 +278,9 @@ TEST_F(OverlayLayers, MapAreasOutlinedInBlackWithTheirFill) {
         std::int32_t fill;
         Qt::BrushStyle brush;
     };
-    for (const Case c : {Case{kFillNone, 5, Qt::NoBrush}, Case{kFillPattern, 5, Qt::DiagCrossPattern},
-                         Case{kFillPattern, 1, Qt::VerPattern}, Case{kFillColor, rgb(1, 2, 3), Qt::SolidPattern}}) {
+    for (const Case c :
+         {Case{kFillNone, 5, Qt::NoBrush}, Case{kFillPattern, 5, Qt::DiagCrossPattern},
+          Case{kFillPattern, 1, Qt::VerPattern}, Case{kFillColor, rgb(1, 2, 3), Qt::SolidPattern}}) {
         MapArea& a = s->map_areas[0];
         a.fill_mode = c.fill_mode;
         a.fill = c.fill;
@@ -319,7 +322,8 @@ TEST_F(OverlayLayers, MapAreaBeingDrawnIsAnOpenBlackOutlineFromItsSecondNode) {
 
 TEST_F(OverlayLayers, PolylineWidthsAtZoomLevelOne) {
     set_level(1);
-    for (const auto& [width, pixels] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{5, 2}, std::pair{50, 25}}) {
+    for (const auto& [width, pixels] :
+         {std::pair{1, 1}, std::pair{2, 1}, std::pair{5, 2}, std::pair{50, 25}}) {
         Polyline& p = s->polylines[1];
         p.nodes[1] = {10, 10};
         p.nodes[2] = {60, 10};

@@ -20,8 +20,8 @@ TEST_F(OverlayRender, ArrowWidthFollowsTheZoomFromBaseScale) {
         int pixels;
     };
     // 5 x 25 / 50 = 2.5, rounded half to even; widths below 2 stay 1 pixel.
-    for (const Case c : {Case{5, 1, 2}, Case{5, 2, 5}, Case{5, 3, 10}, Case{1, 1, 1}, Case{1, 3, 1},
-                         Case{3, 1, 2}}) {
+    for (const Case c :
+         {Case{5, 1, 2}, Case{5, 2, 5}, Case{5, 3, 10}, Case{1, 1, 1}, Case{1, 3, 1}, Case{3, 1, 2}}) {
         SCOPED_TRACE(testing::Message() << "width " << c.width << " level " << c.level);
         set_level(c.level);
         s->arrows[0] = Arrow{kRed, c.width, 40, 100, 160, 100, 150, 90, 150, 110};
@@ -132,8 +132,8 @@ TEST_F(OverlayRender, LayersStackInTheirOrder) {
     a.orders_color = TaggedValue::of_int(path);
     Unit& b = add_unit(1, QPointF(p.x(), p.y() + 25), "opfor");
     b.orientation = 0;  // N: the top of its arc lies 25 pixels above the icon's centre
-    s->arrows[0] = Arrow{arrow, 2, p.x() - 20, p.y(), p.x() + 20, p.y(), p.x() + 10, p.y() - 5,
-                         p.x() + 10, p.y() + 5};
+    s->arrows[0] = Arrow{arrow, 2,          p.x() - 20, p.y(),      p.x() + 20,
+                         p.y(), p.x() + 10, p.y() - 5,  p.x() + 10, p.y() + 5};
     s->arrow_count = 1;
     MapArea& m = s->map_areas[0];
     m.fill_mode = kFillColor;
@@ -162,8 +162,8 @@ TEST_F(OverlayRender, LayersStackInTheirOrder) {
         bool* shown;
         QRgb below;
     };
-    const Step steps[] = {{&s->gs_shown, rgb_of(line)},     {&s->polylines_shown, rgb_of(area)},
-                          {&s->map_areas_shown, rgb_of(arrow)}, {&s->arrows_shown, rgb_of(kRed)},
+    const Step steps[] = {{&s->gs_shown, rgb_of(line)},          {&s->polylines_shown, rgb_of(area)},
+                          {&s->map_areas_shown, rgb_of(arrow)},  {&s->arrows_shown, rgb_of(kRed)},
                           {&s->orientation_shown, rgb_of(path)}, {&s->waypts_shown, tinted},
                           {&s->aoo_shown, kMapColour.rgb()}};
     EXPECT_EQ(render().pixel(p), qRgb(0, 0, 0)) << "the mission's line";

@@ -6,7 +6,9 @@ namespace vimra {
 namespace {
 
 TEST(ZoomMath, ScrollValueKeepsTheViewCentre) {
-    struct Case { int level, prev, value, view, expected; };
+    struct Case {
+        int level, prev, value, view, expected;
+    };
     const Case cases[] = {
         {3, 2, 600, 715, 1558},  // 357.5 + 1200 = 1557.5, tie to even
         {2, 3, 1558, 715, 600},  // 779 - 178.75 = 600.25
@@ -14,8 +16,8 @@ TEST(ZoomMath, ScrollValueKeepsTheViewCentre) {
         {1, 2, 800, 715, 221},   // 400 - 178.75
         {2, 1, 100, 715, 558},   // doubling from level 1: 357.5 + 200, tie to even
         {2, 3, 714, 715, 0},
-        {2, 3, 715, 715, 179},   // exactly one view width keeps the centre: 357.5 - 178.75
-        {1, 2, 716, 715, 179},   // 358 - 178.75
+        {2, 3, 715, 715, 179},  // exactly one view width keeps the centre: 357.5 - 178.75
+        {1, 2, 716, 715, 179},  // 358 - 178.75
     };
     for (const auto& c : cases)
         EXPECT_EQ(zoomed_scroll_value(c.level, c.prev, c.value, c.view), c.expected)

@@ -79,9 +79,9 @@ TEST(ElementLines, LinesWithoutBothMarkersAreRefused) {
         "",
         "x",
         "Rifle squad",
-        "A - Qty: 5",                           // no strength part
-        "A - Str: 5 - Qty: 4",                  // strength marker only before the quantity
-        panel_line("Tank", 2, 80, "Veteran"),   // the panel form is not read back
+        "A - Qty: 5",                          // no strength part
+        "A - Str: 5 - Qty: 4",                 // strength marker only before the quantity
+        panel_line("Tank", 2, 80, "Veteran"),  // the panel form is not read back
     };
     for (const QString& line : malformed) {
         SCOPED_TRACE(line.toStdString());
@@ -103,8 +103,8 @@ TEST(ElementLines, UnitSlotsOutsideTheArraysAreRefused) {
     EXPECT_EQ(loaded_line(u, 30), "Last - Qty:  7 - Str:  60 %");
     EXPECT_EQ(panel_line(u, 30), "Last - Q: 7 - S: 60 %");
     for (int i : {-1, kMaxForceElements}) {
-        for (auto build : {+[](const Unit& x, int k) { return loaded_line(x, k); },
-                           +[](const Unit& x, int k) { return panel_line(x, k); }}) {
+        for (auto build : {+[](const Unit&x, int k) { return loaded_line(x, k); },
+                           +[](const Unit&x, int k) { return panel_line(x, k); }}) {
             try {
                 build(u, i);
                 ADD_FAILURE() << "slot " << i << " was read";

@@ -26,33 +26,58 @@ struct OwnedFlag {
     bool value;
 };
 
-#define VIMRA_FLAG(name, value) OwnedFlag{#name, &State::name, value}
+#define VIMRA_FLAG(name, value) \
+    OwnedFlag { #name, &State::name, value }
 
 const OwnedFlag kOwnedFlags[] = {
-    VIMRA_FLAG(grid_shown, false),          VIMRA_FLAG(place_cont, false),
-    VIMRA_FLAG(place_exit, false),          VIMRA_FLAG(editing_unit, false),
-    VIMRA_FLAG(unit_names_shown, false),    VIMRA_FLAG(addunits_canceled, false),
-    VIMRA_FLAG(transfer_mode, false),       VIMRA_FLAG(range_mode, false),
-    VIMRA_FLAG(path_mode, false),           VIMRA_FLAG(userlabel_canceled, false),
-    VIMRA_FLAG(savemap_units, true),        VIMRA_FLAG(savemap_unit_names, true),
-    VIMRA_FLAG(savemap_orientation, false), VIMRA_FLAG(savemap_aoo, false),
-    VIMRA_FLAG(savemap_labels, false),      VIMRA_FLAG(savemap_targets, false),
-    VIMRA_FLAG(savemap_ops, false),         VIMRA_FLAG(savemap_gs, false),
-    VIMRA_FLAG(orientation_shown, false),   VIMRA_FLAG(aoo_shown, false),
-    VIMRA_FLAG(aoo_mode, false),            VIMRA_FLAG(waypts_shown, false),
-    VIMRA_FLAG(waypt_mode, false),          VIMRA_FLAG(undelete_mode, false),
-    VIMRA_FLAG(unhide_mode, false),         VIMRA_FLAG(units_saved, true),
-    VIMRA_FLAG(labels_saved, true),         VIMRA_FLAG(edgescroll_on, false),
-    VIMRA_FLAG(arrow_wait_first, true),     VIMRA_FLAG(arrows_shown, true),
-    VIMRA_FLAG(map_areas_shown, true),      VIMRA_FLAG(objectives_saved, true),
-    VIMRA_FLAG(arrows_saved, true),         VIMRA_FLAG(map_areas_saved, true),
-    VIMRA_FLAG(polylines_saved, true),      VIMRA_FLAG(polylines_shown, true),
-    VIMRA_FLAG(targets_shown, true),        VIMRA_FLAG(ops_shown, true),
-    VIMRA_FLAG(gs_shown, true),             VIMRA_FLAG(labels_shown, true),
-    VIMRA_FLAG(arrow_mode, false),          VIMRA_FLAG(arrow_find_active, false),
-    VIMRA_FLAG(objective_mode, false),      VIMRA_FLAG(export_unit_mode, false),
-    VIMRA_FLAG(map_area_mode, false),       VIMRA_FLAG(polyline_mode, false),
-    VIMRA_FLAG(named_mode, false),          VIMRA_FLAG(load_any_mode, false),
+    VIMRA_FLAG(grid_shown, false),
+    VIMRA_FLAG(place_cont, false),
+    VIMRA_FLAG(place_exit, false),
+    VIMRA_FLAG(editing_unit, false),
+    VIMRA_FLAG(unit_names_shown, false),
+    VIMRA_FLAG(addunits_canceled, false),
+    VIMRA_FLAG(transfer_mode, false),
+    VIMRA_FLAG(range_mode, false),
+    VIMRA_FLAG(path_mode, false),
+    VIMRA_FLAG(userlabel_canceled, false),
+    VIMRA_FLAG(savemap_units, true),
+    VIMRA_FLAG(savemap_unit_names, true),
+    VIMRA_FLAG(savemap_orientation, false),
+    VIMRA_FLAG(savemap_aoo, false),
+    VIMRA_FLAG(savemap_labels, false),
+    VIMRA_FLAG(savemap_targets, false),
+    VIMRA_FLAG(savemap_ops, false),
+    VIMRA_FLAG(savemap_gs, false),
+    VIMRA_FLAG(orientation_shown, false),
+    VIMRA_FLAG(aoo_shown, false),
+    VIMRA_FLAG(aoo_mode, false),
+    VIMRA_FLAG(waypts_shown, false),
+    VIMRA_FLAG(waypt_mode, false),
+    VIMRA_FLAG(undelete_mode, false),
+    VIMRA_FLAG(unhide_mode, false),
+    VIMRA_FLAG(units_saved, true),
+    VIMRA_FLAG(labels_saved, true),
+    VIMRA_FLAG(edgescroll_on, false),
+    VIMRA_FLAG(arrow_wait_first, true),
+    VIMRA_FLAG(arrows_shown, true),
+    VIMRA_FLAG(map_areas_shown, true),
+    VIMRA_FLAG(objectives_saved, true),
+    VIMRA_FLAG(arrows_saved, true),
+    VIMRA_FLAG(map_areas_saved, true),
+    VIMRA_FLAG(polylines_saved, true),
+    VIMRA_FLAG(polylines_shown, true),
+    VIMRA_FLAG(targets_shown, true),
+    VIMRA_FLAG(ops_shown, true),
+    VIMRA_FLAG(gs_shown, true),
+    VIMRA_FLAG(labels_shown, true),
+    VIMRA_FLAG(arrow_mode, false),
+    VIMRA_FLAG(arrow_find_active, false),
+    VIMRA_FLAG(objective_mode, false),
+    VIMRA_FLAG(export_unit_mode, false),
+    VIMRA_FLAG(map_area_mode, false),
+    VIMRA_FLAG(polyline_mode, false),
+    VIMRA_FLAG(named_mode, false),
+    VIMRA_FLAG(load_any_mode, false),
 };
 
 struct OwnedNumber {
@@ -62,18 +87,16 @@ struct OwnedNumber {
     std::int16_t before;  // a value the window can be built with, other than `value`
 };
 
-#define VIMRA_NUMBER(name, value, before) OwnedNumber{#name, &State::name, value, before}
+#define VIMRA_NUMBER(name, value, before) \
+    OwnedNumber { #name, &State::name, value, before }
 
 const OwnedNumber kOwnedNumbers[] = {
-    VIMRA_NUMBER(pixperkm, 50, 100),    VIMRA_NUMBER(zoom_level, 2, 3),
-    VIMRA_NUMBER(prev_zoom_level, 2, 1), VIMRA_NUMBER(unit_count, 0, 4),
-    VIMRA_NUMBER(east_first, 30, 12),   VIMRA_NUMBER(north_first, 73, 60),
-    VIMRA_NUMBER(path_nodes, 0, 3),     VIMRA_NUMBER(label_count, 0, 5),
-    VIMRA_NUMBER(cur_label, 0, 2),      VIMRA_NUMBER(draw_point_no, 1, 6),
-    VIMRA_NUMBER(blink_count, 0, 9),    VIMRA_NUMBER(arrow_count, 0, 7),
-    VIMRA_NUMBER(map_area_count, 0, 2), VIMRA_NUMBER(polyline_cur, 0, 3),
-    VIMRA_NUMBER(cur_target, 0, 1),     VIMRA_NUMBER(target_count, 0, 2),
-    VIMRA_NUMBER(cur_op, 0, 1),         VIMRA_NUMBER(op_count, 0, 2),
+    VIMRA_NUMBER(pixperkm, 50, 100),    VIMRA_NUMBER(zoom_level, 2, 3),   VIMRA_NUMBER(prev_zoom_level, 2, 1),
+    VIMRA_NUMBER(unit_count, 0, 4),     VIMRA_NUMBER(east_first, 30, 12), VIMRA_NUMBER(north_first, 73, 60),
+    VIMRA_NUMBER(path_nodes, 0, 3),     VIMRA_NUMBER(label_count, 0, 5),  VIMRA_NUMBER(cur_label, 0, 2),
+    VIMRA_NUMBER(draw_point_no, 1, 6),  VIMRA_NUMBER(blink_count, 0, 9),  VIMRA_NUMBER(arrow_count, 0, 7),
+    VIMRA_NUMBER(map_area_count, 0, 2), VIMRA_NUMBER(polyline_cur, 0, 3), VIMRA_NUMBER(cur_target, 0, 1),
+    VIMRA_NUMBER(target_count, 0, 2),   VIMRA_NUMBER(cur_op, 0, 1),       VIMRA_NUMBER(op_count, 0, 2),
     VIMRA_NUMBER(cur_gs, 0, 1),         VIMRA_NUMBER(gs_count, 0, 2),
 };
 
@@ -167,9 +190,8 @@ TEST_F(FreshState, WhatNothingAssignsStartsEmpty) {
         EXPECT_EQ(c, 0);
     EXPECT_EQ(s->path_length, 0);
     for (bool flag : {s->savemap_active, s->savemap_waypts, s->savemap_grid, s->savemap_arrows,
-                      s->savemap_objectives, s->savemap_map_areas, s->savemap_polylines,
-                      s->savemap_canceled, s->entercoord_canceled, s->polyline_find_active,
-                      s->label_mode, s->waypt_time_on_fly})
+                      s->savemap_objectives, s->savemap_map_areas, s->savemap_polylines, s->savemap_canceled,
+                      s->entercoord_canceled, s->polyline_find_active, s->label_mode, s->waypt_time_on_fly})
         EXPECT_FALSE(flag);
     EXPECT_TRUE(s->game_date.is_empty());
     EXPECT_TRUE(s->game_time.is_empty());

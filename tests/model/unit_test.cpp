@@ -103,11 +103,13 @@ TEST(UnitRecord, ArrayExtentsKeepTheProgramsIndices) {
 }
 
 TEST(UnitNames, EchelonTags) {
-    const struct { int echelon; const char* tag; } cases[] = {
-        {1, "Armygroup"}, {2, "Army"},     {3, "Corps"},   {4, "Division"},
-        {5, "Brigade"},   {6, "Regiment"}, {7, "Battalion"}, {8, "Company"},
-        {9, "Platoon"},   {10, "Squad"},   {11, ""},       {12, "Battlegroup"},
-        {0, ""},          {13, ""},        {-1, ""},
+    const struct {
+        int echelon;
+        const char* tag;
+    } cases[] = {
+        {1, "Armygroup"}, {2, "Army"},         {3, "Corps"},   {4, "Division"}, {5, "Brigade"},
+        {6, "Regiment"},  {7, "Battalion"},    {8, "Company"}, {9, "Platoon"},  {10, "Squad"},
+        {11, ""},         {12, "Battlegroup"}, {0, ""},        {13, ""},        {-1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(echelon_tag(c.echelon), c.tag) << c.echelon;
 }

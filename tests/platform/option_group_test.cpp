@@ -61,7 +61,7 @@ TYPED_TEST(OptionGroupTest, CanShowNoneSelectedWithoutRunningHandlers) {
     this->group_.clear();
     EXPECT_EQ(this->group_.selected(), -1);
     for (auto* b : this->buttons_) EXPECT_FALSE(b->isChecked());
-    this->group_.select(0);  // unselected again, so the handler runs again
+    this->group_.select(0);    // unselected again, so the handler runs again
     this->group_.deselect(1);  // not the selected one: nothing happens
     EXPECT_TRUE(this->group_.is_selected(0));
     this->group_.deselect(0);

@@ -30,7 +30,8 @@ TEST(ExecutableFolder, IsTheFolderOfThisTest) {
     const QString folder = executable_folder();
     EXPECT_FALSE(folder.endsWith(u'/'));
     EXPECT_TRUE(QFileInfo(folder).isAbsolute());
-    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/platform_core_test")).isExecutable()) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/platform_core_test")).isExecutable())
+        << folder.toStdString();
 }
 
 }  // namespace

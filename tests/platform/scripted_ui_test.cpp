@@ -14,8 +14,7 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsWhatWasShown) {
     s.answer(MsgAnswer::No).input("3").answer(MsgAnswer::Cancel);
     ScopedUi installed(s);
 
-    EXPECT_EQ(ui().message_box("Save units?", MsgButtons::YesNoCancel, MsgIcon::Question),
-              MsgAnswer::No);
+    EXPECT_EQ(ui().message_box("Save units?", MsgButtons::YesNoCancel, MsgIcon::Question), MsgAnswer::No);
     EXPECT_EQ(ui().input_box("Transfer how many?", "12"), "3");
     EXPECT_EQ(ui().message_box("Line one\nline two", MsgButtons::OKCancel, MsgIcon::Exclamation),
               MsgAnswer::Cancel);

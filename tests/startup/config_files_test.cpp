@@ -16,12 +16,11 @@ const QString kDat = QStringLiteral("data/default.dat");
 const QString kPrf = QStringLiteral("data/vimra.prf");
 
 const QString kMsg1 = QStringLiteral("Error occured at #1. Date found to be: ");
-const QString kMsgReadError =
-    QStringLiteral("Error reading default date/time file.\nSetting date & time to Jan 01 2005, 00:00");
+const QString kMsgReadError = QStringLiteral(
+    "Error reading default date/time file.\nSetting date & time to Jan 01 2005, 00:00");
 const QString kMsg2 = QStringLiteral("Error occured at #2. Date found to be: ");
-const QString kPrefMessage = QStringLiteral(
-    "Error reading preference file! Probably due to a new Vimra2\n"
-    "version, but please check your preferences in the File menu.");
+const QString kPrefMessage = QStringLiteral("Error reading preference file! Probably due to a new Vimra2\n"
+                                            "version, but please check your preferences in the File menu.");
 
 // Record 1 holding a text, as the program writes it.
 QByteArray text_record(const QByteArray& text) {
@@ -68,17 +67,17 @@ TEST_F(ConfigFiles, ValuesOfOtherKindsAreNoDates) {
         QString shown;
     };
     const Case cases[] = {
-        {QByteArray(30, '\0'), QString()},                            // empty value
+        {QByteArray(30, '\0'), QString()},                              // empty value
         {QByteArray::fromHex("0300d2040000"), QStringLiteral("1234")},  // 32-bit integer
         {QByteArray::fromHex("04000000c03f"), QStringLiteral("1.5")},   // single
-        {QByteArray(), QString()},                                    // empty file
+        {QByteArray(), QString()},                                      // empty file
         // Kinds the program never writes, but valid values all the same: no date either.
-        {QByteArray::fromHex("0100"), QString()},                                // null
-        {QByteArray::fromHex("02002efb"), QStringLiteral("-1234")},              // 16-bit integer
-        {QByteArray::fromHex("0500000000000000f83f"), QStringLiteral("1.5")},    // double
-        {QByteArray::fromHex("0600983a000000000000"), QStringLiteral("1.5")},    // currency, 15000 / 10000
-        {QByteArray::fromHex("0b00ffff"), QStringLiteral("True")},               // truth value
-        {QByteArray::fromHex("110007"), QStringLiteral("7")},                    // byte
+        {QByteArray::fromHex("0100"), QString()},                              // null
+        {QByteArray::fromHex("02002efb"), QStringLiteral("-1234")},            // 16-bit integer
+        {QByteArray::fromHex("0500000000000000f83f"), QStringLiteral("1.5")},  // double
+        {QByteArray::fromHex("0600983a000000000000"), QStringLiteral("1.5")},  // currency, 15000 / 10000
+        {QByteArray::fromHex("0b00ffff"), QStringLiteral("True")},             // truth value
+        {QByteArray::fromHex("110007"), QStringLiteral("7")},                  // byte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.toHex().toStdString());
@@ -225,8 +224,9 @@ TEST_F(ConfigFiles, AFullDiskKeepsTheOldConfigurationFiles) {
     const QByteArray prf = folder_.read(kPrf);
     {
         const test::FileSizeLimit full_disk(5);
-        EXPECT_EQ(write_default_file(folder_.file(kDat), TaggedValue::of_text(QStringLiteral("Jan 01 2000 00:00"))),
-                  DefaultFileError::CannotWrite);
+        EXPECT_EQ(
+            write_default_file(folder_.file(kDat), TaggedValue::of_text(QStringLiteral("Jan 01 2000 00:00"))),
+            DefaultFileError::CannotWrite);
         EXPECT_FALSE(write_preference_file(folder_.file(kPrf), Preferences{}));
     }
     EXPECT_EQ(folder_.read(kDat), dat);

@@ -22,7 +22,8 @@ protected:
 
     // Loads and installs the set as the splash does; records the progress reported.
     bool load() {
-        return install_map_set(state_, load_map_set(state_.app_path, [this](int v) { progress_.push_back(v); }));
+        return install_map_set(state_,
+                               load_map_set(state_.app_path, [this](int v) { progress_.push_back(v); }));
     }
 
     QString damaged_message(int number) const {
@@ -46,7 +47,8 @@ TEST_F(MapSetLoading, LoadsAllFourInOrderOfProgress) {
     EXPECT_EQ(state_.pic_map050.size(), QSize(80, 60));
     EXPECT_EQ(state_.pic_map100.size(), QSize(160, 120));
     EXPECT_EQ(state_.pic_overview.size(), QSize(20, 15));
-    for (const QImage* image : {&state_.pic_map025, &state_.pic_map050, &state_.pic_map100, &state_.pic_overview})
+    for (const QImage* image :
+         {&state_.pic_map025, &state_.pic_map050, &state_.pic_map100, &state_.pic_overview})
         EXPECT_EQ(image->format(), QImage::Format_RGB32);
 }
 
@@ -64,7 +66,8 @@ TEST_F(MapSetLoading, MissingOverviewEndsTheProgramAlthoughTheMapsLoaded) {
     folder_.remove(QStringLiteral("map/overview.jpg"));
     EXPECT_FALSE(load());
     EXPECT_EQ(ui_.messages(),
-              QStringList{QStringLiteral("No mapset found! Cannot run VIMRA. Please contact ") + support_address()});
+              QStringList{QStringLiteral("No mapset found! Cannot run VIMRA. Please contact ") +
+                          support_address()});
     EXPECT_EQ(ui_.records().front().icon, MsgIcon::Warning);
     EXPECT_EQ(progress_, (std::vector<int>{0, 25, 50, 95}));
     EXPECT_TRUE(state_.pic_map025.isNull());
@@ -79,7 +82,8 @@ TEST_F(MapSetLoading, DamagedImagesAreReportedWithTheirNumber) {
     const Case cases[] = {
         {"garbage", QStringLiteral("map/map050.jpg"), QByteArray(5000, '\x5a')},
         {"empty", QStringLiteral("map/map025.jpg"), QByteArray()},
-        {"a JPEG header and nothing after it", QStringLiteral("map/map100.jpg"), QByteArray::fromHex("ffd8ffe000104a464946")},
+        {"a JPEG header and nothing after it", QStringLiteral("map/map100.jpg"),
+         QByteArray::fromHex("ffd8ffe000104a464946")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,8 +43,8 @@ void wire(FrmStartup& splash, SplashOutcome& out) {
 TEST_F(StartupWindows, SplashReadsTheConfigurationThenLoadsTheMapsOnItsFirstTick) {
     folder_.write_map_set();
     folder_.write_default_preferences();
-    folder_.write(QStringLiteral("data/default.dat"), QByteArray::fromHex("08001100") + "Jun 06 1944 05:30" +
-                                                          QByteArray(9, '\0'));
+    folder_.write(QStringLiteral("data/default.dat"),
+                  QByteArray::fromHex("08001100") + "Jun 06 1944 05:30" + QByteArray(9, '\0'));
     FrmStartup splash(state_, folder_.path(), folder_.file(QStringLiteral("no-logo.png")));
     SplashOutcome out;
     wire(splash, out);
@@ -103,7 +103,8 @@ TEST_F(StartupWindows, PreferencesDialogShowsAndStoresThePreferences) {
     EXPECT_TRUE(state_.pref_no_warnings);
     EXPECT_FALSE(state_.pref_zoom_labels);
     EXPECT_EQ(state_.pref_map_file_type, "bmp");
-    EXPECT_EQ(folder_.read(QStringLiteral("data/vimra.prf")), QByteArrayLiteral("#TRUE#,#FALSE#,#TRUE#,\"bmp\"\r\n"));
+    EXPECT_EQ(folder_.read(QStringLiteral("data/vimra.prf")),
+              QByteArrayLiteral("#TRUE#,#FALSE#,#TRUE#,\"bmp\"\r\n"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(ui_.messages().isEmpty());
 }
@@ -136,8 +137,9 @@ TEST_F(StartupWindows, PreferencesThatCannotBeWrittenAreReportedAndStillUsed) {
     dialog.chkSmallUnits()->setChecked(false);
     dialog.cmdOK_Click();
     EXPECT_FALSE(state_.pref_small_units);
-    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral("Error writing preference file!\n"
-                                                         "Your preferences are used until Vimra is closed.")});
+    EXPECT_EQ(ui_.messages(),
+              QStringList{QStringLiteral("Error writing preference file!\n"
+                                         "Your preferences are used until Vimra is closed.")});
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -146,8 +148,9 @@ TEST_F(StartupWindows, PreferencesThatCannotBeWrittenAreReportedAndStillUsed) {
 TEST_F(StartupWindows, ErrorTextNamesPlaceNumberAndDescription) {
     EXPECT_EQ(error_text(QStringLiteral("place_label"), err::kOverflow),
               "Error occured in: 'place_label'. Error number is: 6 (Overflow)");
-    EXPECT_EQ(error_text(QStringLiteral("write orders/ cmdEditWaypt_click"), err::kSubscriptOutOfRange),
-              "Error occured in: 'write orders/ cmdEditWaypt_click'. Error number is: 9 (Subscript out of range)");
+    EXPECT_EQ(
+        error_text(QStringLiteral("write orders/ cmdEditWaypt_click"), err::kSubscriptOutOfRange),
+        "Error occured in: 'write orders/ cmdEditWaypt_click'. Error number is: 9 (Subscript out of range)");
 }
 
 TEST_F(StartupWindows, ShowErrorWaitsForContinueAndShowsOnlyTheLatestError) {

@@ -69,8 +69,10 @@ public:
             }
             if (blue) names << extra_blue;
             write_list(blue, names.join(QStringLiteral(",\r\n")));
-            write_picture(QStringLiteral("data/pictures/%1/error.gif").arg(side), solid(kNormal, kErrorNormal));
-            write_picture(QStringLiteral("data/pictures/%1/zoom/error.gif").arg(side), solid(kSmall, kErrorSmall));
+            write_picture(QStringLiteral("data/pictures/%1/error.gif").arg(side),
+                          solid(kNormal, kErrorNormal));
+            write_picture(QStringLiteral("data/pictures/%1/zoom/error.gif").arg(side),
+                          solid(kSmall, kErrorSmall));
         }
     }
 

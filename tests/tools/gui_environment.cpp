@@ -11,10 +11,8 @@ namespace {
 
 class GuiEnvironment : public testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
@@ -22,10 +20,10 @@ public:
 private:
     int argc_ = 1;
     char name_[16] = "test_mkfolder";
-    char *argv_[2] = {name_, nullptr};
+    char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };
 
-const auto *registered = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const auto* registered = testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
-} // namespace
+}  // namespace

@@ -16,33 +16,29 @@ using namespace vimra::mkfolder;
 
 namespace {
 
-QByteArray pixels(const QImage &img)
-{
+QByteArray pixels(const QImage& img) {
     const QImage i = img.convertToFormat(QImage::Format_RGB32);
-    return QByteArray(reinterpret_cast<const char *>(i.constBits()), static_cast<int>(i.sizeInBytes()));
+    return QByteArray(reinterpret_cast<const char*>(i.constBits()), static_cast<int>(i.sizeInBytes()));
 }
 
-TEST(UnitTypes, NinetyOneNamesUsableAsFileNamesAndListItems)
-{
-    const auto &types = unit_types();
+TEST(UnitTypes, NinetyOneNamesUsableAsFileNamesAndListItems) {
+    const auto& types = unit_types();
     ASSERT_EQ(types.size(), 91u);
     QSet<QString> names;
-    for (const UnitType &t : types) {
+    for (const UnitType& t : types) {
         EXPECT_FALSE(t.name.isEmpty());
         EXPECT_EQ(t.name, t.name.trimmed());
-        for (QChar c : QStringLiteral("\\/:*?\"<>|,"))
-            EXPECT_FALSE(t.name.contains(c)) << qPrintable(t.name);
+        for (QChar c : QStringLiteral("\\/:*?\"<>|,")) EXPECT_FALSE(t.name.contains(c)) << qPrintable(t.name);
         EXPECT_TRUE(t.marks != 0 || !t.letters.isEmpty()) << qPrintable(t.name);
         names.insert(t.name.toLower());
     }
     EXPECT_EQ(names.size(), 91) << "names must differ even where file names ignore case";
 }
 
-TEST(UnitTypes, EveryNormalPictureIsDistinctOnEachSide)
-{
+TEST(UnitTypes, EveryNormalPictureIsDistinctOnEachSide) {
     for (Side side : {Side::blue, Side::red}) {
         std::set<QByteArray> seen;
-        for (const UnitType &t : unit_types()) {
+        for (const UnitType& t : unit_types()) {
             const QImage img = unit_picture(t, side, false);
             ASSERT_EQ(img.size(), QSize(29, 31));
             EXPECT_TRUE(seen.insert(pixels(img)).second) << qPrintable(t.name) << " looks like another type";
@@ -56,30 +52,25 @@ TEST(UnitTypes, EveryNormalPictureIsDistinctOnEachSide)
 }
 
 // Columns holding black in the marker rows, as the program's own echelon marks.
-std::set<int> mark_columns(const QImage &img, int top, int rows)
-{
+std::set<int> mark_columns(const QImage& img, int top, int rows) {
     std::set<int> cols;
     for (int y = top; y < top + rows; ++y)
         for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xffffff) == 0)
-                cols.insert(x);
+            if ((img.pixel(x, y) & 0xffffff) == 0) cols.insert(x);
     return cols;
 }
 
-std::set<int> span(int from, int to)
-{
+std::set<int> span(int from, int to) {
     std::set<int> s;
-    for (int x = from; x <= to; ++x)
-        s.insert(x);
+    for (int x = from; x <= to; ++x) s.insert(x);
     return s;
 }
 
-TEST(SymbolPictures, EchelonMarksMatchTheProgramsMarkers)
-{
+TEST(SymbolPictures, EchelonMarksMatchTheProgramsMarkers) {
     struct Case {
-        const char *echelon;
-        std::set<int> normal; // columns in rows 3 to 7
-        std::set<int> small;  // columns in rows 2 to 4
+        const char* echelon;
+        std::set<int> normal;  // columns in rows 3 to 7
+        std::set<int> small;   // columns in rows 2 to 4
     };
     const Case cases[] = {
         {"Army Group", span(4, 24), span(2, 12)},
@@ -93,7 +84,7 @@ TEST(SymbolPictures, EchelonMarksMatchTheProgramsMarkers)
         {"Platoon", {6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22}, span(3, 11)},
         {"Squad", span(12, 16), span(6, 8)},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.echelon);
         const QString e = QLatin1String(c.echelon);
         ASSERT_TRUE(symbol_echelons().contains(e));
@@ -109,54 +100,53 @@ TEST(SymbolPictures, EchelonMarksMatchTheProgramsMarkers)
     }
 }
 
-TEST(SymbolPictures, NamesDifferWithinEachFolder)
-{
-    for (const QString &e : symbol_echelons()) {
+TEST(SymbolPictures, NamesDifferWithinEachFolder) {
+    for (const QString& e : symbol_echelons()) {
         const QStringList names = symbol_names(e);
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
         std::set<QByteArray> seen;
-        for (const QString &n : names)
+        for (const QString& n : names)
             EXPECT_TRUE(seen.insert(pixels(symbol_picture(e, n, false))).second) << qPrintable(e + u' ' + n);
     }
 }
 
-TEST(ToolbarPictures, TwentyTwoButtonsEachWithADrawing)
-{
+TEST(ToolbarPictures, TwentyTwoButtonsEachWithADrawing) {
     const QStringList buttons = toolbar_buttons();
     EXPECT_EQ(buttons.size(), 22);
     EXPECT_EQ(QSet<QString>(buttons.begin(), buttons.end()).size(), 22);
     std::set<QByteArray> seen;
-    for (const QString &b : buttons) {
+    for (const QString& b : buttons) {
         const QImage img = toolbar_picture(b);
         ASSERT_EQ(img.size(), QSize(kToolbarIcon, kToolbarIcon));
         int opaque = 0;
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                opaque += qAlpha(img.pixel(x, y)) > 128;
+            for (int x = 0; x < img.width(); ++x) opaque += qAlpha(img.pixel(x, y)) > 128;
         EXPECT_GT(opaque, 40) << qPrintable(b);
-        EXPECT_LT(opaque, kToolbarIcon * kToolbarIcon) << qPrintable(b) << " should keep a transparent ground";
+        EXPECT_LT(opaque, kToolbarIcon * kToolbarIcon)
+            << qPrintable(b) << " should keep a transparent ground";
         EXPECT_TRUE(seen.insert(pixels(img)).second) << qPrintable(b);
     }
 }
 
-TEST(DataFiles, DefaultRecordsAndForceLists)
-{
+TEST(DataFiles, DefaultRecordsAndForceLists) {
     const QByteArray dat = default_datetime_record();
     ASSERT_EQ(dat.size(), 30);
     EXPECT_EQ(dat.left(4), QByteArray("\x08\x00\x11\x00", 4));
     EXPECT_EQ(dat.mid(4, 17), QByteArray("Jan 01 2000 00:00"));
     EXPECT_EQ(dat.mid(21), QByteArray(9, '\0'));
     EXPECT_TRUE(default_preferences().endsWith("\r\n"));
-    EXPECT_EQ(force_categories(), QStringList({QStringLiteral("inf"), QStringLiteral("sup"), QStringLiteral("veh"), QStringLiteral("arm"), QStringLiteral("art")}));
-    for (const QString &side : {QStringLiteral("bluefor"), QStringLiteral("opfor")})
-        for (const QString &cat : force_categories()) {
+    EXPECT_EQ(force_categories(),
+              QStringList({QStringLiteral("inf"), QStringLiteral("sup"), QStringLiteral("veh"),
+                           QStringLiteral("arm"), QStringLiteral("art")}));
+    for (const QString& side : {QStringLiteral("bluefor"), QStringLiteral("opfor")})
+        for (const QString& cat : force_categories()) {
             const QStringList items = force_elements(side, cat);
             EXPECT_GE(items.size(), 5) << qPrintable(side + u'/' + cat);
-            for (const QString &i : items) {
+            for (const QString& i : items) {
                 EXPECT_EQ(i, i.trimmed());
                 EXPECT_FALSE(i.contains(QLatin1Char('"')));
             }
         }
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 using namespace vimra::mkfolder;
 
-const Landscape &sheet()
-{
+const Landscape& sheet() {
     static const Landscape land = build_landscape(kSheetWidthKm, kSheetHeightKm, kSheetSeed);
     return land;
 }

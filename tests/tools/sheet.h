@@ -3,4 +3,4 @@
 #include "landscape.h"
 
 // The generator's map sheet, built once for all tests that need it.
-const vimra::mkfolder::Landscape &sheet();
+const vimra::mkfolder::Landscape& sheet();

@@ -50,8 +50,8 @@ TEST_F(AddUnitChoosers, ParentListShowsUndeletedUnitsNumberedInSlotOrder) {
     QString parent = "before";
     FrmListUnits chooser(*s, parent, [this](int i) { return deleted.count(i) > 0; });
     EXPECT_EQ(lines(chooser.lstUnits()),
-              QStringList({"000 U0 - T0", "001 U1 - T1", "002 U2 - T2", "004 U4 - T4",
-                           "005 U5 - T5", "006 U6 - T6", "007 U7 - T7"}));
+              QStringList({"000 U0 - T0", "001 U1 - T1", "002 U2 - T2", "004 U4 - T4", "005 U5 - T5",
+                           "006 U6 - T6", "007 U7 - T7"}));
     EXPECT_FALSE(chooser.cmdOK()->isEnabled());
     pick(chooser, "007 U7 - T7");
     EXPECT_EQ(parent, "U7");
@@ -125,8 +125,7 @@ class SymbolChooser : public AddUnitChoosers {
 protected:
     void SetUp() override {
         AddUnitChoosers::SetUp();
-        write_file("data/pictures/tacger/Army/list.txt",
-                   "tank.gif,ab,..\\x.gif,\"inf.gif\",.gif\r\n");
+        write_file("data/pictures/tacger/Army/list.txt", "tank.gif,ab,..\\x.gif,\"inf.gif\",.gif\r\n");
         const QString pic = dir.filePath("data/pictures/tacger/Army/tank.gif");
         ASSERT_TRUE(solid({29, 31}, qRgb(1, 2, 3)).save(pic, "PNG"));
     }
@@ -162,12 +161,13 @@ TEST_F(SymbolChooser, ListsPlainSymbolsAndSaysWhenOneIsMissing) {
 
 TEST_F(SymbolChooser, AChosenSymbolBecomesTheDialogsTypeLine) {
     FrmAddunits& d = dialog();
-    while_modal<FrmGerTac>([&] { d.choose_tactical_symbol(); }, [&](FrmGerTac& chooser) {
-        chooser.optEchelon().select(1);
-        chooser.lstSymbols()->setCurrentRow(0);
-        chooser.lstSymbols_Click();
-        chooser.cmdSelect_Click();
-    });
+    while_modal<FrmGerTac>([&] { d.choose_tactical_symbol(); },
+                           [&](FrmGerTac& chooser) {
+                               chooser.optEchelon().select(1);
+                               chooser.lstSymbols()->setCurrentRow(0);
+                               chooser.lstSymbols_Click();
+                               chooser.cmdSelect_Click();
+                           });
     EXPECT_EQ(d.cursize, "Army");
     EXPECT_EQ(d.cursymbol, "\\tank.gif");
     EXPECT_EQ(d.lblUnitType()->text(), "Blue Force  tank  Army");
@@ -188,12 +188,13 @@ TEST_F(SymbolChooser, AChosenSymbolBecomesTheDialogsTypeLine) {
 TEST_F(SymbolChooser, AnEchelonKeepsTheSymbolAndOnlyATypeCellDropsIt) {
     FrmAddunits& d = dialog();
     const auto choose_tank = [&] {
-        while_modal<FrmGerTac>([&] { d.choose_tactical_symbol(); }, [&](FrmGerTac& chooser) {
-            chooser.optEchelon().select(1);
-            chooser.lstSymbols()->setCurrentRow(0);
-            chooser.lstSymbols_Click();
-            chooser.cmdSelect_Click();
-        });
+        while_modal<FrmGerTac>([&] { d.choose_tactical_symbol(); },
+                               [&](FrmGerTac& chooser) {
+                                   chooser.optEchelon().select(1);
+                                   chooser.lstSymbols()->setCurrentRow(0);
+                                   chooser.lstSymbols_Click();
+                                   chooser.cmdSelect_Click();
+                               });
         ASSERT_EQ(d.cursymbol, "\\tank.gif");
     };
     choose_tank();

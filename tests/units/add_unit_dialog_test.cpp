@@ -74,8 +74,7 @@ TEST_F(AddUnitDialog, TypeStripHoldsTheSidesPicturesAndScrolls) {
     const ImageList& list = shared_graphics().normal();
     for (const int k : {0, 45, 90}) {
         EXPECT_EQ(d.type_cell_picture(k), list.overlay(13 + k, 13 + k, kBlue)) << k;
-        EXPECT_EQ(d.findChild<QLabel*>(QString("lblTypename(%1)").arg(k))->text(),
-                  QString("b%1").arg(k + 1));
+        EXPECT_EQ(d.findChild<QLabel*>(QString("lblTypename(%1)").arg(k))->text(), QString("b%1").arg(k + 1));
     }
     EXPECT_EQ(d.picUnitType()->width(), 91 * d.cell_width());
     QScrollBar* bar = d.scrlUnitType();
@@ -130,8 +129,8 @@ TEST_F(AddUnitDialog, PlaceWithoutANameSaysSoAndArmsNothing) {
     FrmAddunits& d = dialog();
     d.cmdPlaceCont_Click();
     d.cmdPlaceExit_Click();
-    EXPECT_EQ(script.messages(), QStringList({"Please enter a name for the unit.",
-                                              "Please enter a name for the unit."}));
+    EXPECT_EQ(script.messages(),
+              QStringList({"Please enter a name for the unit.", "Please enter a name for the unit."}));
     EXPECT_FALSE(s->place_cont);
     EXPECT_FALSE(s->place_exit);
     EXPECT_TRUE(s->units[0].name.isEmpty());
@@ -233,26 +232,28 @@ TEST_F(AddUnitDialog, EditFillsFromTheRecordAndUpdateStoresItBack) {
     s->cur_unit = 1;
     s->units[1] = edited_unit();
     bool stored = false;
-    while_modal<FrmAddunits>([&] { stored = open_edit_unit(d); }, [&](FrmAddunits& shown) {
-        EXPECT_TRUE(s->editing_unit);
-        EXPECT_FALSE(shown.cmdPlaceCont()->isEnabled());
-        EXPECT_TRUE(shown.cmdUpdate()->isEnabled());
-        EXPECT_EQ(shown.txtUnitID()->text(), "Red 1");
-        EXPECT_EQ(shown.txtSupply()->text(), "60");
-        EXPECT_EQ(shown.optSide().selected(), 1);
-        EXPECT_EQ(shown.optType().selected(), 46);
-        EXPECT_EQ(shown.optEchelon().selected(), 6);
-        EXPECT_EQ(shown.optExp().selected(), 3);
-        EXPECT_EQ(shown.lblParent()->text(), "HQ");
-        EXPECT_EQ(shown.forceline, 2);
-        ASSERT_EQ(shown.lstForce()->count(), 2);
-        EXPECT_EQ(shown.lstForce()->item(0)->text(), "Tank - Qty:  2 - Str:  80 % XP: Veteran");
-        EXPECT_EQ(shown.lstForce()->item(1)->text(), "Jeep - Qty:  1 - Str:  100 %");
-        EXPECT_EQ(shown.current_color(), rgb(10, 200, 30)) << "not the side default";
-        EXPECT_EQ(shown.preview_picture(), icon(150, 7, rgb(10, 200, 30)));
-        EXPECT_EQ(shown.lblUnitType()->text(), "Red Force r47 Battalion");
-        shown.cmdUpdate_Click();
-    });
+    while_modal<FrmAddunits>([&] { stored = open_edit_unit(d); },
+                             [&](FrmAddunits& shown) {
+                                 EXPECT_TRUE(s->editing_unit);
+                                 EXPECT_FALSE(shown.cmdPlaceCont()->isEnabled());
+                                 EXPECT_TRUE(shown.cmdUpdate()->isEnabled());
+                                 EXPECT_EQ(shown.txtUnitID()->text(), "Red 1");
+                                 EXPECT_EQ(shown.txtSupply()->text(), "60");
+                                 EXPECT_EQ(shown.optSide().selected(), 1);
+                                 EXPECT_EQ(shown.optType().selected(), 46);
+                                 EXPECT_EQ(shown.optEchelon().selected(), 6);
+                                 EXPECT_EQ(shown.optExp().selected(), 3);
+                                 EXPECT_EQ(shown.lblParent()->text(), "HQ");
+                                 EXPECT_EQ(shown.forceline, 2);
+                                 ASSERT_EQ(shown.lstForce()->count(), 2);
+                                 EXPECT_EQ(shown.lstForce()->item(0)->text(),
+                                           "Tank - Qty:  2 - Str:  80 % XP: Veteran");
+                                 EXPECT_EQ(shown.lstForce()->item(1)->text(), "Jeep - Qty:  1 - Str:  100 %");
+                                 EXPECT_EQ(shown.current_color(), rgb(10, 200, 30)) << "not the side default";
+                                 EXPECT_EQ(shown.preview_picture(), icon(150, 7, rgb(10, 200, 30)));
+                                 EXPECT_EQ(shown.lblUnitType()->text(), "Red Force r47 Battalion");
+                                 shown.cmdUpdate_Click();
+                             });
     EXPECT_TRUE(stored);
     EXPECT_FALSE(s->units_saved);
     Unit expected = edited_unit();
@@ -286,14 +287,15 @@ TEST_F(AddUnitDialog, SelectColourInEditModeKeepsThePictureOnTheDialogsSide) {
         s->units[0] = edited_unit();
         s->units[0].side = c.side;
         s->units[0].type_picture = c.picture;
-        while_modal<FrmAddunits>([&] { open_edit_unit(d); }, [&](FrmAddunits& shown) {
-            shown.optSide().select(c.other_side_option);
-            script.colour(olive);
-            shown.cmdSelectColor()->click();
-            EXPECT_EQ(shown.sel_picture(), c.stored_picture);
-            EXPECT_EQ(shown.preview_picture(), icon(c.stored_picture, 7, olive));
-            shown.cmdUpdate()->click();
-        });
+        while_modal<FrmAddunits>([&] { open_edit_unit(d); },
+                                 [&](FrmAddunits& shown) {
+                                     shown.optSide().select(c.other_side_option);
+                                     script.colour(olive);
+                                     shown.cmdSelectColor()->click();
+                                     EXPECT_EQ(shown.sel_picture(), c.stored_picture);
+                                     EXPECT_EQ(shown.preview_picture(), icon(c.stored_picture, 7, olive));
+                                     shown.cmdUpdate()->click();
+                                 });
         end_edit_unit(*s, &d);
         EXPECT_EQ(s->units[0].side, c.stored_side);
         EXPECT_EQ(s->units[0].type_picture, c.stored_picture);
@@ -308,14 +310,15 @@ TEST_F(AddUnitDialog, ANameWithMarkupShowsItsTags) {
     s->units[0] = edited_unit();
     s->units[0].parent = "<b>1 Coy</b>";
     s->units[0].type_text = "<i>Red</i> Force";
-    while_modal<FrmAddunits>([&] { open_edit_unit(d); }, [&](FrmAddunits& shown) {
-        for (QLabel* label : {shown.lblParent(), shown.lblUnitType()}) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            EXPECT_TRUE(testing_units::shows_as_plain_text(*label, label->text()));
-        }
-        EXPECT_EQ(shown.lblParent()->text(), "<b>1 Coy</b>");
-        shown.cmdCancel()->click();
-    });
+    while_modal<FrmAddunits>([&] { open_edit_unit(d); },
+                             [&](FrmAddunits& shown) {
+                                 for (QLabel* label : {shown.lblParent(), shown.lblUnitType()}) {
+                                     SCOPED_TRACE(label->objectName().toStdString());
+                                     EXPECT_TRUE(testing_units::shows_as_plain_text(*label, label->text()));
+                                 }
+                                 EXPECT_EQ(shown.lblParent()->text(), "<b>1 Coy</b>");
+                                 shown.cmdCancel()->click();
+                             });
     end_edit_unit(*s, &d);
 }
 
@@ -325,11 +328,12 @@ TEST_F(AddUnitDialog, EditKeepsAnExperienceNoOptionNames) {
     s->units[0] = edited_unit();
     s->units[0].experience = "";
     s->units[0].force_count = 0;
-    while_modal<FrmAddunits>([&] { open_edit_unit(d); }, [&](FrmAddunits& shown) {
-        EXPECT_EQ(shown.optExp().selected(), -1);
-        EXPECT_EQ(shown.lstForce()->count(), 0);
-        shown.cmdUpdate_Click();
-    });
+    while_modal<FrmAddunits>([&] { open_edit_unit(d); },
+                             [&](FrmAddunits& shown) {
+                                 EXPECT_EQ(shown.optExp().selected(), -1);
+                                 EXPECT_EQ(shown.lstForce()->count(), 0);
+                                 shown.cmdUpdate_Click();
+                             });
     EXPECT_EQ(s->units[0].experience, "");
     EXPECT_EQ(s->units[0].force_count, 0);
 }
@@ -350,12 +354,13 @@ TEST_F(AddUnitDialog, EscPressesUpdateInEditModeOnly) {
     QApplication::sendEvent(&d, &esc);
     EXPECT_TRUE(s->units_saved) << "nothing in new-unit mode";
 
-    while_modal<FrmAddunits>([&] { EXPECT_TRUE(open_edit_unit(d)); }, [&](FrmAddunits& shown) {
-        shown.txtUnitID()->setText("Renamed");
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&shown, &key);
-        EXPECT_FALSE(shown.isVisible()) << "Update hid the dialog";
-    });
+    while_modal<FrmAddunits>([&] { EXPECT_TRUE(open_edit_unit(d)); },
+                             [&](FrmAddunits& shown) {
+                                 shown.txtUnitID()->setText("Renamed");
+                                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                                 QApplication::sendEvent(&shown, &key);
+                                 EXPECT_FALSE(shown.isVisible()) << "Update hid the dialog";
+                             });
     EXPECT_EQ(s->units[0].name, "Renamed");
 }
 
@@ -364,10 +369,11 @@ TEST_F(AddUnitDialog, CancelAndTheCloseBoxStoreNothing) {
     s->unit_count = 1;
     s->units[0] = edited_unit();
     const Unit before = s->units[0];
-    while_modal<FrmAddunits>([&] { EXPECT_FALSE(open_edit_unit(d)); }, [&](FrmAddunits& shown) {
-        shown.txtUnitID()->setText("Changed");
-        shown.cmdCancel_Click();
-    });
+    while_modal<FrmAddunits>([&] { EXPECT_FALSE(open_edit_unit(d)); },
+                             [&](FrmAddunits& shown) {
+                                 shown.txtUnitID()->setText("Changed");
+                                 shown.cmdCancel_Click();
+                             });
     EXPECT_TRUE(s->addunits_canceled);
     EXPECT_TRUE(d.cmdPlaceCont()->isEnabled());
     EXPECT_EQ(s->units[0], before);

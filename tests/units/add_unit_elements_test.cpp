@@ -89,8 +89,7 @@ TEST_F(AddUnitElements, AddRefusesBadNumbersWithItsMessages) {
             ++added;
         }
     }
-    EXPECT_EQ(lines(), QStringList({"Rifle squad - Qty: 1 - Str: 100 %",
-                                    "Rifle squad - Qty: 2.5 - Str: 1 %",
+    EXPECT_EQ(lines(), QStringList({"Rifle squad - Qty: 1 - Str: 100 %", "Rifle squad - Qty: 2.5 - Str: 1 %",
                                     "Rifle squad - Qty: 1 - Str: 0.6 %"}));
     EXPECT_EQ(dialog().forceline, added);
 
@@ -177,23 +176,24 @@ TEST_F(AddUnitElements, DoubleClickEditsTheLineInTheElementEditor) {
     s->units_saved = true;
 
     d.lstForce()->setCurrentRow(0);
-    while_modal<FrmForceEdit>([&] { d.lstForce_DblClick(); }, [&](FrmForceEdit& e) {
-        EXPECT_EQ(e.objectName(), "frmForceEdit");
-        EXPECT_EQ(e.txtForce()->text(), "Tank");
-        EXPECT_EQ(e.txtQty()->text(), "2") << "rounded half to even";
-        EXPECT_EQ(e.txtStr()->text(), "80");
-        EXPECT_EQ(e.optXP().selected(), 1);
-        EXPECT_EQ(e.exp, "Green");
-        e.txtQty()->setText("abc");
-        e.cmdSave_Click();
-        e.txtQty()->setText("0");  // accepted here, though Add refuses it
-        e.txtStr()->setText("101");
-        e.cmdSave_Click();
-        EXPECT_TRUE(e.isVisible()) << "refused twice, still open";
-        e.txtStr()->setText("70");
-        e.optXP().select(3);
-        e.cmdSave_Click();
-    });
+    while_modal<FrmForceEdit>([&] { d.lstForce_DblClick(); },
+                              [&](FrmForceEdit& e) {
+                                  EXPECT_EQ(e.objectName(), "frmForceEdit");
+                                  EXPECT_EQ(e.txtForce()->text(), "Tank");
+                                  EXPECT_EQ(e.txtQty()->text(), "2") << "rounded half to even";
+                                  EXPECT_EQ(e.txtStr()->text(), "80");
+                                  EXPECT_EQ(e.optXP().selected(), 1);
+                                  EXPECT_EQ(e.exp, "Green");
+                                  e.txtQty()->setText("abc");
+                                  e.cmdSave_Click();
+                                  e.txtQty()->setText("0");  // accepted here, though Add refuses it
+                                  e.txtStr()->setText("101");
+                                  e.cmdSave_Click();
+                                  EXPECT_TRUE(e.isVisible()) << "refused twice, still open";
+                                  e.txtStr()->setText("70");
+                                  e.optXP().select(3);
+                                  e.cmdSave_Click();
+                              });
     EXPECT_EQ(script.messages(),
               QStringList({"Please enter a number in the quantity field!",
                            "Please enter a number between 1 and 100 in the strength field!"}));
@@ -203,10 +203,11 @@ TEST_F(AddUnitElements, DoubleClickEditsTheLineInTheElementEditor) {
     EXPECT_FALSE(s->units_saved);
 
     d.lstForce()->setCurrentRow(1);
-    while_modal<FrmForceEdit>([&] { d.lstForce_DblClick(); }, [&](FrmForceEdit& e) {
-        EXPECT_EQ(e.optXP().selected(), 6) << "no experience shows None";
-        e.cmdSave_Click();
-    });
+    while_modal<FrmForceEdit>([&] { d.lstForce_DblClick(); },
+                              [&](FrmForceEdit& e) {
+                                  EXPECT_EQ(e.optXP().selected(), 6) << "no experience shows None";
+                                  e.cmdSave_Click();
+                              });
     EXPECT_EQ(lines()[1], "Jeep - Qty: 1 - Str: 100 %");
 }
 

@@ -106,11 +106,13 @@ TEST_F(PlaceUnitRecord, NewUnitTakesTheNextSlotWithEveryChoice) {
         {"symbol_file", [](const Unit& u) { return u.symbol_file == "\\tank.gif"; }},
         {"type_picture", [](const Unit& u) { return u.type_picture == 110; }},
         {"echelon", [](const Unit& u) { return u.echelon == 7; }},
-        {"element 0", [](const Unit& u) {
+        {"element 0",
+         [](const Unit& u) {
              return u.fe_name[0] == "Rifle squad" && u.fe_qty[0] == 3 && u.fe_strength[0] == 90 &&
                     u.fe_exp[0] == "Green";
          }},
-        {"element 1 (loaded line)", [](const Unit& u) {
+        {"element 1 (loaded line)",
+         [](const Unit& u) {
              return u.fe_name[1] == "MG team" && u.fe_qty[1] == 2 && u.fe_strength[1] == 80 &&
                     u.fe_exp[1] == "Veteran";
          }},
@@ -140,8 +142,8 @@ TEST_F(PlaceUnitRecord, ReusedSlotKeepsNothingOfItsFormerUnit) {
 }
 
 TEST_F(PlaceUnitRecord, SupplyIsTheRoundedValueOfTheText) {
-    const std::pair<const char*, int> cases[] = {
-        {"100", 100}, {"", 0}, {"2.5", 2}, {"3.5", 4}, {"abc", 0}, {" 7x", 7}, {"-5", -5}};
+    const std::pair<const char*, int> cases[] = {{"100", 100}, {"", 0},    {"2.5", 2}, {"3.5", 4},
+                                                 {"abc", 0},   {" 7x", 7}, {"-5", -5}};
     for (const auto& [text, supply] : cases) {
         UnitChoices c = full_choices();
         c.supply_text = text;
@@ -205,8 +207,8 @@ TEST_F(PlaceUnitRecord, AFailingFieldChangesNothing) {
         {"supply beyond 16 bits", [](UnitChoices& c) { c.supply_text = "9e9"; }, err::kOverflow},
         {"element quantity beyond 16 bits",
          [](UnitChoices& c) { c.element_lines[1] = "X - Qty: 9e9 - Str: 100 %"; }, err::kOverflow},
-        {"unreadable element line",
-         [](UnitChoices& c) { c.element_lines[1] = "no quantity here"; }, err::kIllegalFunctionCall},
+        {"unreadable element line", [](UnitChoices& c) { c.element_lines[1] = "no quantity here"; },
+         err::kIllegalFunctionCall},
         {"more lines than slots", [](UnitChoices& c) { c.forceline = 32; }, err::kSubscriptOutOfRange},
     };
     for (const bool editing : {true, false}) {
@@ -295,16 +297,15 @@ TEST(ForceLists, QuotedNamesKeepTheirCommasAndAMissingFileListsNothing) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"Rifle squad, reinforced\",  MG team \r\n\r\nMortar\xe9,\"Sniper\"\n");
     f.close();
-    EXPECT_EQ(read_force_list(path),
-              QStringList({"Rifle squad, reinforced", "MG team", QString::fromUtf8("Mortar\u00e9"),
-                           "Sniper"}));
+    EXPECT_EQ(read_force_list(path), QStringList({"Rifle squad, reinforced", "MG team",
+                                                  QString::fromUtf8("Mortar\u00e9"), "Sniper"}));
 }
 
 TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {
     const std::pair<const char*, bool> numbers[] = {
-        {"1", true},   {" 12 ", true}, {"-3", true},  {"+4", true},  {"1.5", true}, {".5", true},
-        {"5.", true},  {"9e9", true},  {"1D2", true}, {"", false},   {"abc", false}, {"1a", false},
-        {".", false},  {"1e", false},  {"1 2", false}, {"--1", false}, {"1.2.3", false}};
+        {"1", true},  {" 12 ", true}, {"-3", true},   {"+4", true},   {"1.5", true},   {".5", true},
+        {"5.", true}, {"9e9", true},  {"1D2", true},  {"", false},    {"abc", false},  {"1a", false},
+        {".", false}, {"1e", false},  {"1 2", false}, {"--1", false}, {"1.2.3", false}};
     for (const auto& [text, is_number] : numbers) EXPECT_EQ(is_number_text(text), is_number) << text;
 
     struct Case {
@@ -314,11 +315,19 @@ TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {
     };
     const QString ok;
     const Case cases[] = {
-        {"0", "100", ok},       {"-2", "1", ok},        {"x", "50", kQuantityRefusal},
-        {"9e9", "50", kQuantityRefusal}, {"", "50", kQuantityRefusal}, {"1", "0", kStrengthRefusal},
-        {"1", "101", kStrengthRefusal}, {"1", "a", kStrengthRefusal},  {"x", "0", kQuantityRefusal},
+        {"0", "100", ok},
+        {"-2", "1", ok},
+        {"x", "50", kQuantityRefusal},
+        {"9e9", "50", kQuantityRefusal},
+        {"", "50", kQuantityRefusal},
+        {"1", "0", kStrengthRefusal},
+        {"1", "101", kStrengthRefusal},
+        {"1", "a", kStrengthRefusal},
+        {"x", "0", kQuantityRefusal},
         // The strength is checked as stored, rounded half to even.
-        {"0.4", "0.6", ok},             {"1", "100.5", ok},             {"1", "0.5", kStrengthRefusal},
+        {"0.4", "0.6", ok},
+        {"1", "100.5", ok},
+        {"1", "0.5", kStrengthRefusal},
         {"1", "100.6", kStrengthRefusal},
     };
     for (const Case& c : cases)

@@ -30,14 +30,12 @@ struct MarkCase {
 // Where each mark lies and how much of it there is: together these tell all twelve apart and
 // pin the widths the markers must have.
 const MarkCase kCases[] = {
-    {1, false, 4, 24, 37},  {2, false, 6, 22, 30},   {3, false, 8, 20, 23},
-    {4, false, 10, 18, 16}, {5, false, 12, 16, 9},   {6, false, 11, 17, 15},
-    {7, false, 12, 16, 10}, {8, false, 14, 14, 5},   {9, false, 6, 22, 63},
-    {10, false, 12, 16, 21}, {11, false, -1, -1, 0}, {12, false, 10, 18, 17},
-    {1, true, 2, 12, 17},   {2, true, 3, 11, 14},    {3, true, 4, 10, 11},
-    {4, true, 5, 9, 8},     {5, true, 6, 8, 5},      {6, true, 5, 9, 9},
-    {7, true, 6, 8, 6},     {8, true, 7, 7, 3},      {9, true, 3, 11, 15},
-    {10, true, 6, 8, 5},    {11, true, -1, -1, 0},   {12, true, 5, 9, 9},
+    {1, false, 4, 24, 37}, {2, false, 6, 22, 30},   {3, false, 8, 20, 23},  {4, false, 10, 18, 16},
+    {5, false, 12, 16, 9}, {6, false, 11, 17, 15},  {7, false, 12, 16, 10}, {8, false, 14, 14, 5},
+    {9, false, 6, 22, 63}, {10, false, 12, 16, 21}, {11, false, -1, -1, 0}, {12, false, 10, 18, 17},
+    {1, true, 2, 12, 17},  {2, true, 3, 11, 14},    {3, true, 4, 10, 11},   {4, true, 5, 9, 8},
+    {5, true, 6, 8, 5},    {6, true, 5, 9, 9},      {7, true, 6, 8, 6},     {8, true, 7, 7, 3},
+    {9, true, 3, 11, 15},  {10, true, 6, 8, 5},     {11, true, -1, -1, 0},  {12, true, 5, 9, 9},
 };
 
 TEST(EchelonMarkers, EachMarkIsBlackOnWhiteInsideItsBandAndPlace) {
@@ -94,12 +92,10 @@ TEST(EchelonMarkers, ShapesOfCrossDotBarsAndBracket) {
     // Normal dots keep one white column between them.
     EXPECT_EQ(art(echelon_marker(9, false), 6, 5, 17, 1), (QStringList{"XXXXX.XXXXX.XXXXX"}));
     // The small platoon's plus signs touch and make one line through their centres.
-    EXPECT_EQ(art(echelon_marker(9, true), 3, 2, 9, 3),
-              (QStringList{".X..X..X.", "XXXXXXXXX", ".X..X..X."}));
+    EXPECT_EQ(art(echelon_marker(9, true), 3, 2, 9, 3), (QStringList{".X..X..X.", "XXXXXXXXX", ".X..X..X."}));
     EXPECT_EQ(art(echelon_marker(1, true), 2, 2, 11, 3),
               (QStringList{"X.X.X.X.X.X", ".X.X.X.X.X.", "X.X.X.X.X.X"}));
-    EXPECT_EQ(art(echelon_marker(12, true), 5, 2, 5, 3),
-              (QStringList{"XXXXX", "X...X", "X...X"}));
+    EXPECT_EQ(art(echelon_marker(12, true), 5, 2, 5, 3), (QStringList{"XXXXX", "X...X", "X...X"}));
 }
 
 TEST(EchelonMarkers, TagsFollowTheEchelonNames) {

@@ -27,27 +27,25 @@ TEST(SymbolPath, AnythingButTheDocumentedFormsIsRefused) {
         const char* file;
     };
     const Case refused[] = {
-        {"company", "\\inf.gif"},          // folder names are exact
-        {"Army Group\\..", "\\inf.gif"},   // a folder with a path in it
+        {"company", "\\inf.gif"},         // folder names are exact
+        {"Army Group\\..", "\\inf.gif"},  // a folder with a path in it
         {"..", "\\inf.gif"},
         {"", "\\inf.gif"},
-        {"Company", "inf.gif"},            // no leading backslash
+        {"Company", "inf.gif"},  // no leading backslash
         {"Company", "\\..\\..\\x.gif"},
         {"Company", "\\../x.gif"},
         {"Company", "\\sub\\inf.gif"},
         {"Company", "\\sub/inf.gif"},
         {"Company", "\\C:inf.gif"},
         {"Company", "\\..gif"},
-        {"Company", "\\.gif"},             // no name
+        {"Company", "\\.gif"},  // no name
         {"Company", "\\inf.png"},
         {"Company", "\\inf.gif\\"},
         {"Company", ""},
     };
     for (const Case& c : refused) {
-        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, false).has_value())
-            << c.size << " " << c.file;
-        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, true).has_value())
-            << c.size << " " << c.file;
+        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, false).has_value()) << c.size << " " << c.file;
+        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, true).has_value()) << c.size << " " << c.file;
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(UnitCommandsTest, PageUpAndDownVisitUsableUnitsInOrderAndBlinkEach) {
     place(300, 300, "A");
     place(2500, 1900, "B");  // deleted
     place(1300, 1000, "C");
-    place(600, 700, "D");    // hidden
+    place(600, 700, "D");  // hidden
     s->cur_unit = 1;
     cmd->delete_unit();
     s->cur_unit = 3;
@@ -273,11 +273,12 @@ TEST_F(UnitCommandsTest, EditRebuildsTheIconInPlaceAndClearsTheSavedFlag) {
     const QPointF before = centre(0);
     const QPointF tag_before = tag(0).geometry().topLeft();
     w->action("mnuEditUnit")->setEnabled(true);  // as the panel showing the unit leaves it
-    while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
-        EXPECT_TRUE(s->editing_unit);
-        d.txtUnitID()->setText("Renamed");
-        d.cmdUpdate_Click();
-    });
+    while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); },
+                      [&](FrmAddunits& d) {
+                          EXPECT_TRUE(s->editing_unit);
+                          d.txtUnitID()->setText("Renamed");
+                          d.cmdUpdate_Click();
+                      });
     EXPECT_EQ(s->units[0].name, "Renamed");
     EXPECT_EQ(tag(0).caption(), "Renamed");
     EXPECT_EQ(centre(0), before);
@@ -301,12 +302,13 @@ TEST_F(UnitCommandsTest, AnEditThatRemovesEveryElementClearsElementZeroInTheSave
     u.fe_qty[1] = 1;
     u.fe_strength[1] = 100;
     w->action("mnuEditUnit")->setEnabled(true);
-    while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
-        ASSERT_EQ(d.lstForce()->count(), 2);
-        script.answer(MsgAnswer::Yes);
-        d.findChild<QPushButton*>("cmdRemoveall")->click();
-        d.cmdUpdate()->click();
-    });
+    while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); },
+                      [&](FrmAddunits& d) {
+                          ASSERT_EQ(d.lstForce()->count(), 2);
+                          script.answer(MsgAnswer::Yes);
+                          d.findChild<QPushButton*>("cmdRemoveall")->click();
+                          d.cmdUpdate()->click();
+                      });
     const QString path = folder.file("edited.uni");
     script.file(path);
     w->action("mnuSaveUnits")->trigger();
@@ -372,18 +374,28 @@ TEST_F(UnitCommandsTest, DeleteClearsTheSavedFlagWhileHideUnhideUndeleteAndDelet
         std::function<void()> run;
     };
     const std::vector<Case> keep = {
-        {"hide", [&] { s->cur_unit = 1; cmd->hide_unit(); }},
-        {"unhide", [&] {
+        {"hide",
+         [&] {
+             s->cur_unit = 1;
+             cmd->hide_unit();
+         }},
+        {"unhide",
+         [&] {
              w->action("mnuUnhide")->trigger();
              cmd->frmUndelete()->lstDeleted()->item(0)->setCheckState(Qt::Checked);
              cmd->frmUndelete()->cmdUndelete()->click();
          }},
-        {"undelete", [&] {
+        {"undelete",
+         [&] {
              w->action("mnuUndelete")->trigger();
              cmd->frmUndelete()->lstDeleted()->item(0)->setCheckState(Qt::Checked);
              cmd->frmUndelete()->cmdUndelete()->click();
          }},
-        {"delete all", [&] { script.answer(MsgAnswer::Yes); w->action("mnuDelAllUnits")->trigger(); }},
+        {"delete all",
+         [&] {
+             script.answer(MsgAnswer::Yes);
+             w->action("mnuDelAllUnits")->trigger();
+         }},
     };
     for (const Case& c : keep) {
         s->units_saved = true;
@@ -452,8 +464,9 @@ TEST_F(UnitCommandsTest, AListOfReplacedSlotsIsClosedAndNeverActs) {
     script.answer(MsgAnswer::Yes);
     w->action("mnuDelAllUnits")->trigger();
     EXPECT_FALSE(cmd->frmUndelete()) << "delete all closes the list";
-    EXPECT_EQ(script.messages().back(),
-              "If you delete all units, they cannot be undeleted!\nAre you sure you want to delete all units?");
+    EXPECT_EQ(
+        script.messages().back(),
+        "If you delete all units, they cannot be undeleted!\nAre you sure you want to delete all units?");
     place(600, 600, "New");  // goes into slot 0
     EXPECT_FALSE(w->unit_layer().is_deleted(0));
 
@@ -561,10 +574,11 @@ struct PendingPlacement : UnitCommandsTest {
         s->cur_unit = 0;
         panel->show_unit_info();
         if (prepare) prepare();
-        while_edit_dialog([&] { w->action("mnuUnits")->trigger(); }, [&](FrmAddunits& d) {
-            d.txtUnitID()->setText(QStringLiteral("New"));
-            d.cmdPlaceExit()->click();
-        });
+        while_edit_dialog([&] { w->action("mnuUnits")->trigger(); },
+                          [&](FrmAddunits& d) {
+                              d.txtUnitID()->setText(QStringLiteral("New"));
+                              d.cmdPlaceExit()->click();
+                          });
         ASSERT_TRUE(s->place_exit);
         ASSERT_EQ(s->cur_unit, s->unit_count);
     }
@@ -614,11 +628,12 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
          }},
         {"Edit > Edit unit",
          [&] {
-             while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); }, [&](FrmAddunits& d) {
-                 EXPECT_EQ(d.txtUnitID()->text(), "A");
-                 d.txtUnitID()->setText("A edited");
-                 d.cmdUpdate()->click();
-             });
+             while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); },
+                               [&](FrmAddunits& d) {
+                                   EXPECT_EQ(d.txtUnitID()->text(), "A");
+                                   d.txtUnitID()->setText("A edited");
+                                   d.cmdUpdate()->click();
+                               });
          },
          [&] { EXPECT_EQ(s->units[0].name, "A edited"); }},
         {"Edit > Delete unit", [&] { w->action("mnuDeleteUnit")->trigger(); },
@@ -653,10 +668,11 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
         {"Page Down", [&] { key(34); }, [&] { EXPECT_EQ(s->cur_unit, 1); }},
         {"panel: Edit unit",
          [&] {
-             while_edit_dialog([&] { panel->button("cmdEditUnit")->click(); }, [&](FrmAddunits& d) {
-                 EXPECT_EQ(d.txtUnitID()->text(), "A");
-                 d.cmdCancel()->click();
-             });
+             while_edit_dialog([&] { panel->button("cmdEditUnit")->click(); },
+                               [&](FrmAddunits& d) {
+                                   EXPECT_EQ(d.txtUnitID()->text(), "A");
+                                   d.cmdCancel()->click();
+                               });
          },
          [&] { EXPECT_EQ(s->units[0].name, "A"); }},
         {"panel: Copy unit", [&] { panel->button("cmdCopyUnit")->click(); },
@@ -684,8 +700,7 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
         {"panel: Write orders", [&] { panel->button("cmdUnitOrders")->click(); },
          [&] { EXPECT_EQ(orders_for, 0); }},
         {"panel: Transfer element", [&] { panel->button("cmdTransfer")->click(); },
-         [&] { EXPECT_EQ(s->transfer_name, "Rifles"); },
-         [&] { click_element_line(); }},
+         [&] { EXPECT_EQ(s->transfer_name, "Rifles"); }, [&] { click_element_line(); }},
         {"panel: an element line", [&] { click_element_line(); },
          [&] {
              EXPECT_TRUE(panel->button("cmdTransfer")->isEnabled());
@@ -717,8 +732,7 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
              EXPECT_FALSE(s->aoo_mode);
          }},
         {"panel: Clear OP area", [&] { panel->button("cmdClearArea")->click(); },
-         [&] { EXPECT_EQ(s->units[0].aoo_count, 1); },
-         [&] { s->units[0].aoo_count = 4; }},
+         [&] { EXPECT_EQ(s->units[0].aoo_count, 1); }, [&] { s->units[0].aoo_count = 4; }},
         {"panel: double click on the unit picture",
          [&] { QTest::mouseDClick(panel->picUIunit(), Qt::LeftButton); },
          [&] {
@@ -745,7 +759,8 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
             tick_unit_timer();
             tick_unit_timer();
         }
-        EXPECT_TRUE(script.messages().filter(QStringLiteral("Error")).isEmpty()) << script.messages().join('|').toStdString();
+        EXPECT_TRUE(script.messages().filter(QStringLiteral("Error")).isEmpty())
+            << script.messages().join('|').toStdString();
         script.clear_records();
     }
 }

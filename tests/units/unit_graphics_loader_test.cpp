@@ -59,8 +59,8 @@ TEST_F(UnitGraphicsLoader, CompleteFolderFillsBothSidesAtTheirIndexesSilently) {
 
 TEST_F(UnitGraphicsLoader, MissingPicturesAskAndTakeTheErrorPictureOfTheirSizeAndSide) {
     folder.write_complete();
-    folder.remove("data/pictures/bluefor/b5.gif");       // normal missing, small present
-    folder.remove("data/pictures/opfor/zoom/r3.gif");    // small missing, normal present
+    folder.remove("data/pictures/bluefor/b5.gif");     // normal missing, small present
+    folder.remove("data/pictures/opfor/zoom/r3.gif");  // small missing, normal present
     script.answer(MsgAnswer::OK).answer(MsgAnswer::OK);
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
 
@@ -171,13 +171,13 @@ TEST_F(UnitGraphicsLoader, ANameThatLeavesItsFolderNamesNoPicture) {
 
 // A 2 x 1 GIF: pixel 0 black but fully transparent, pixel 1 red.
 QByteArray transparent_gif() {
-    static const unsigned char kBytes[] = {
-        'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen, 2-entry colour table
-        0, 0, 0, 0xFF, 0, 0,                                    // black, red
-        0x21, 0xF9, 4, 1, 0, 0, 0, 0,                           // colour 0 is transparent
-        0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,                        // the image
-        2, 2, 0x44, 0x0A, 0,                                    // pixels 0, 1
-        0x3B};
+    static const unsigned char kBytes[] = {'G',  'I',  'F',  '8',  '9', 'a', 2, 0, 1, 0,
+                                           0x80, 0,    0,                   // screen, 2-entry colour table
+                                           0,    0,    0,    0xFF, 0,   0,  // black, red
+                                           0x21, 0xF9, 4,    1,    0,   0,   0, 0,  // colour 0 is transparent
+                                           0x2C, 0,    0,    0,    0,   2,   0, 1, 0, 0,  // the image
+                                           2,    2,    0x44, 0x0A, 0,                     // pixels 0, 1
+                                           0x3B};
     return QByteArray(reinterpret_cast<const char*>(kBytes), sizeof kBytes);
 }
 

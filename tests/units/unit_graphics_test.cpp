@@ -85,8 +85,7 @@ TEST_F(Compose, MarkerLiesOverTheTypePictureInBothSizes) {
 
 TEST_F(Compose, SidesPickTheirOwnIndexes) {
     EXPECT_EQ(graphics.compose_list_icon(14, 11, kUnitColour, false).pixel(5, 5), qRgb(14, 0, 0));
-    EXPECT_EQ(graphics.compose_list_icon(104, 11, rgb(255, 0, 0), false).pixel(5, 5),
-              qRgb(104, 0, 0));
+    EXPECT_EQ(graphics.compose_list_icon(104, 11, rgb(255, 0, 0), false).pixel(5, 5), qRgb(104, 0, 0));
 }
 
 TEST_F(Compose, IndexesTheListDoesNotHoldLeaveTheirLayerOut) {

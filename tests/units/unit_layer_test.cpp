@@ -59,14 +59,16 @@ struct UnitLayerTest : ::testing::Test {
         view->init_geometry(1014, 694);
         compute_grid_extent(*s, 2650, 2030);
         graphics = std::make_unique<UnitGraphics>(folder.root());
-        ASSERT_EQ(load_unit_graphics(*graphics, QStringLiteral("help@vimra.test")), UnitGraphicsStatus::Loaded);
+        ASSERT_EQ(load_unit_graphics(*graphics, QStringLiteral("help@vimra.test")),
+                  UnitGraphicsStatus::Loaded);
         layer = std::make_unique<UnitLayer>(*s, *view, QStringLiteral("help@vimra.test"));
         layer->set_graphics(graphics.get());
         layer->show_unit_info = [this] { ++info_shown; };
     }
 
     // What the add/edit dialog leaves behind: the record in slot unit_count.
-    Unit& dialog_writes(const QString& side = QStringLiteral("bluefor"), const QString& name = QStringLiteral("1st Bn")) {
+    Unit& dialog_writes(const QString& side = QStringLiteral("bluefor"),
+                        const QString& name = QStringLiteral("1st Bn")) {
         Unit& u = testing_units::dialog_writes(*s, name, side);
         u.color = rgb(200, 40, 40);
         return u;
@@ -112,7 +114,8 @@ TEST_F(UnitLayerTest, NewIconsAreCentredOnTheClickAtEveryLevel) {
         {2, true, true, 185.5, 284.5, 29, 31},
     };
     for (const PlacementCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " small " << c.pref_small << " symbol " << c.symbol);
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " small " << c.pref_small << " symbol " << c.symbol);
         s->zoom_level = static_cast<std::int16_t>(c.level);
         s->pref_small_units = c.pref_small;
         Unit& u = dialog_writes();
@@ -207,7 +210,8 @@ TEST_F(UnitLayerTest, AFailedPlacementIsReportedAndTheRetryUsesTheSlotsControls)
     s->units_saved = true;
     script.set_auto_ok(true);
     layer->place_unit_on_map(400, 300);
-    EXPECT_EQ(script.messages(), QStringList{"An error occured. Please report this to\nhelp@vimra.test. Error number is 53"});
+    EXPECT_EQ(script.messages(),
+              QStringList{"An error occured. Please report this to\nhelp@vimra.test. Error number is 53"});
     EXPECT_EQ(s->unit_count, 1);
     EXPECT_TRUE(s->units_saved);
     EXPECT_TRUE(layer->imgUnit().exists(1));  // what was done stays done
@@ -311,7 +315,7 @@ struct ZoomFixture : UnitLayerTest {
 TEST_F(ZoomFixture, IconsKeepTheirCentresThroughZoomSteps) {
     const int slot = unit_at(200, 100);
     step(3);
-    EXPECT_DOUBLE_EQ(icon(slot).top(), 216);  // nearest(15.5 + 200)
+    EXPECT_DOUBLE_EQ(icon(slot).top(), 216);   // nearest(15.5 + 200)
     EXPECT_DOUBLE_EQ(icon(slot).left(), 414);  // nearest(14.5 + 400), 414.5 to even
     step(2);
     EXPECT_DOUBLE_EQ(icon(slot).top(), 100);  // nearest(108 - 7.75)

@@ -199,14 +199,16 @@ TEST_F(UnitPanel, TheElementEditorChecksTheStrengthAsItWillBeStored) {
     select(0);
     script.set_auto_ok(true);
     panel->lstUIforce()->setCurrentRow(0);
-    with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); }, [&](FrmForceEdit& e) {
-        e.txtStr()->setText("0.4");
-        e.cmdSave()->click();
-        EXPECT_TRUE(e.isVisible()) << "0.4 rounds to 0";
-        e.txtStr()->setText("0.6");
-        e.cmdSave()->click();
-    });
-    EXPECT_EQ(script.messages(), QStringList({"Please enter a number between 1 and 100 in the strength field!"}));
+    with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); },
+                             [&](FrmForceEdit& e) {
+                                 e.txtStr()->setText("0.4");
+                                 e.cmdSave()->click();
+                                 EXPECT_TRUE(e.isVisible()) << "0.4 rounds to 0";
+                                 e.txtStr()->setText("0.6");
+                                 e.cmdSave()->click();
+                             });
+    EXPECT_EQ(script.messages(),
+              QStringList({"Please enter a number between 1 and 100 in the strength field!"}));
     EXPECT_EQ(u.fe_strength[0], 1);
     EXPECT_EQ(panel->lstUIforce()->item(0)->text(), "Rifles - Q: 3 - S: 1 %");
 }
@@ -221,7 +223,8 @@ TEST_F(UnitPanel, ThePositionIsTheIconsAfterAZoomStep) {
     const GridText grid = grid_of_icon_centre(0);
     EXPECT_EQ(panel->lblUIeastcoord()->text(), grid.east);
     EXPECT_EQ(panel->lblUInorthcoord()->text(), grid.north);
-    const GridText from_record = pixel_to_grid(*s, static_cast<std::int16_t>(left + 14), static_cast<std::int16_t>(top + 15));
+    const GridText from_record = pixel_to_grid(*s, static_cast<std::int16_t>(left + 14),
+                                               static_cast<std::int16_t>(top + 15));
     EXPECT_NE(panel->lblUIeastcoord()->text(), from_record.east);
 }
 
@@ -243,15 +246,17 @@ TEST_F(UnitPanel, DoubleClickOnAnElementOpensItsEditorAndShowsThePanelAgain) {
     u.fe_exp[1] = QStringLiteral("Crack");
     select(0);
     panel->lstUIforce()->setCurrentRow(1);
-    const bool opened = with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); }, [&](FrmForceEdit& e) {
-        EXPECT_EQ(e.txtForce()->text(), "Mortars");
-        EXPECT_EQ(e.txtQty()->text(), "4");
-        EXPECT_EQ(e.txtStr()->text(), "80");
-        EXPECT_EQ(e.exp, "Crack");
-        EXPECT_EQ(e.optXP().selected(), 4);
-        u.fe_name[1] = QStringLiteral("Changed");  // stands in for the editor's Save
-        e.cmdCancel()->click();
-    });
+    const bool opened = with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); },
+                                                 [&](FrmForceEdit& e) {
+                                                     EXPECT_EQ(e.txtForce()->text(), "Mortars");
+                                                     EXPECT_EQ(e.txtQty()->text(), "4");
+                                                     EXPECT_EQ(e.txtStr()->text(), "80");
+                                                     EXPECT_EQ(e.exp, "Crack");
+                                                     EXPECT_EQ(e.optXP().selected(), 4);
+                                                     u.fe_name[1] = QStringLiteral(
+                                                         "Changed");  // stands in for the editor's Save
+                                                     e.cmdCancel()->click();
+                                                 });
     EXPECT_TRUE(opened);
     EXPECT_EQ(s->forceedit_source, 1);
     EXPECT_EQ(panel->lstUIforce()->item(1)->text(), "Changed - Q: 4 - S: 80 % XP: Crack");
@@ -287,11 +292,12 @@ TEST_F(UnitPanel, MoveToCoordCentresTheIconOnTheTypedReferenceAfterACancel) {
     select(0);
     const QRectF before = icon(0).geometry();
     const auto enter = [&](const char* east, const char* north, bool ok) {
-        return with_modal<FrmEnterCoord>([&] { button("cmdEnterCoord")->click(); }, [&](FrmEnterCoord& d) {
-            d.txtLongdata()->setText(QString::fromLatin1(east));
-            d.txtLatdata()->setText(QString::fromLatin1(north));
-            (ok ? d.cmdOK() : d.cmdCancel())->click();
-        });
+        return with_modal<FrmEnterCoord>([&] { button("cmdEnterCoord")->click(); },
+                                         [&](FrmEnterCoord& d) {
+                                             d.txtLongdata()->setText(QString::fromLatin1(east));
+                                             d.txtLatdata()->setText(QString::fromLatin1(north));
+                                             (ok ? d.cmdOK() : d.cmdCancel())->click();
+                                         });
     };
     ASSERT_TRUE(enter("3512", "7020", false));
     EXPECT_EQ(icon(0).geometry(), before);
@@ -313,15 +319,17 @@ TEST_F(UnitPanel, TheNoteWindowKeepsItsTextOnOkWithoutTouchingTheSavedFlag) {
         unit(0).free_text = QStringLiteral("old");
         s->units_saved = saved;
         select(0);
-        const bool opened = with_modal<FrmFreetext>([&] { w->map_mouse().tools().show_unit_note(); }, [](FrmFreetext& f) {
-            EXPECT_EQ(f.windowTitle(), "Unit info");
-            EXPECT_EQ(f.txtFreetext()->toPlainText(), "old");
-            f.cmdClear()->click();
-            EXPECT_EQ(f.txtFreetext()->toPlainText(), "");
-            f.txtFreetext()->setPlainText(QStringLiteral("line 1\nline 2"));
-            f.cmdOK()->click();
-            EXPECT_FALSE(f.isVisible());
-        });
+        const bool opened = with_modal<FrmFreetext>([&] { w->map_mouse().tools().show_unit_note(); },
+                                                    [](FrmFreetext& f) {
+                                                        EXPECT_EQ(f.windowTitle(), "Unit info");
+                                                        EXPECT_EQ(f.txtFreetext()->toPlainText(), "old");
+                                                        f.cmdClear()->click();
+                                                        EXPECT_EQ(f.txtFreetext()->toPlainText(), "");
+                                                        f.txtFreetext()->setPlainText(
+                                                            QStringLiteral("line 1\nline 2"));
+                                                        f.cmdOK()->click();
+                                                        EXPECT_FALSE(f.isVisible());
+                                                    });
         ASSERT_TRUE(opened);
         EXPECT_EQ(unit(0).free_text, "line 1\r\nline 2");
         EXPECT_EQ(s->units_saved, saved);
@@ -333,11 +341,12 @@ TEST_F(UnitPanel, TheNoteWindowsCancelAsksOnlyAboutAChangeWhileWarningsAreOn) {
     unit(0).free_text = QStringLiteral("kept\r\nnote");
     select(0);
     const auto cancel = [&](bool edit, const std::function<void(FrmFreetext&)>& after) {
-        with_modal<FrmFreetext>([&] { w->map_mouse().tools().show_unit_note(); }, [&](FrmFreetext& f) {
-            if (edit) f.txtFreetext()->setPlainText(QStringLiteral("typed"));
-            f.cmdCancel()->click();
-            after(f);
-        });
+        with_modal<FrmFreetext>([&] { w->map_mouse().tools().show_unit_note(); },
+                                [&](FrmFreetext& f) {
+                                    if (edit) f.txtFreetext()->setPlainText(QStringLiteral("typed"));
+                                    f.cmdCancel()->click();
+                                    after(f);
+                                });
     };
     // Unchanged (a note with the program's line ends reads back equal): closes at once.
     cancel(false, [](FrmFreetext& f) { EXPECT_FALSE(f.isVisible()); });
@@ -349,7 +358,8 @@ TEST_F(UnitPanel, TheNoteWindowsCancelAsksOnlyAboutAChangeWhileWarningsAreOn) {
         f.cmdCancel()->click();
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(script.messages(), QStringList({"Discard all changes and exit?", "Discard all changes and exit?"}));
+    EXPECT_EQ(script.messages(),
+              QStringList({"Discard all changes and exit?", "Discard all changes and exit?"}));
 
     script.clear_records();
     s->pref_no_warnings = true;

@@ -20,14 +20,14 @@ const QColor kRed(255, 0, 0);
 
 // A piece of contoured country drawn from noise: paper, hill shading, brown contours,
 // a blue stream along the lowest ground.
-QImage contour_patch(int w, int h, std::uint64_t seed, double scale)
-{
+QImage contour_patch(int w, int h, std::uint64_t seed, double scale) {
     QImage img(w, h, QImage::Format_RGB32);
     auto height = [&](double x, double y) {
-        return 50.0 * fbm(x / (110.0 * scale), y / (110.0 * scale), seed, 4) - 25.0 * std::exp(-std::pow((y - h * 0.62 - 14 * std::sin(x / 37.0)) / (22.0 * scale), 2));
+        return 50.0 * fbm(x / (110.0 * scale), y / (110.0 * scale), seed, 4) -
+               25.0 * std::exp(-std::pow((y - h * 0.62 - 14 * std::sin(x / 37.0)) / (22.0 * scale), 2));
     };
     for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const double v = height(x, y);
             const double gx = height(x + 1, y) - height(x - 1, y);
@@ -42,7 +42,8 @@ QImage contour_patch(int w, int h, std::uint64_t seed, double scale)
             r = r * (1 - a) + 165 * a;
             gg = gg * (1 - a) + 105 * a;
             b = b * (1 - a) + 55 * a;
-            line[x] = qRgb(static_cast<int>(std::clamp(r, 0.0, 255.0)), static_cast<int>(std::clamp(gg, 0.0, 255.0)),
+            line[x] = qRgb(static_cast<int>(std::clamp(r, 0.0, 255.0)),
+                           static_cast<int>(std::clamp(gg, 0.0, 255.0)),
                            static_cast<int>(std::clamp(b, 0.0, 255.0)));
         }
     }
@@ -51,10 +52,8 @@ QImage contour_patch(int w, int h, std::uint64_t seed, double scale)
     QPainterPath river;
     for (int x = -5; x <= w + 5; x += 3) {
         const QPointF q(x, h * 0.62 + 14 * std::sin(x / 37.0));
-        if (x == -5)
-            river.moveTo(q);
-        else
-            river.lineTo(q);
+        if (x == -5) river.moveTo(q);
+        else river.lineTo(q);
     }
     p.setPen(QPen(QColor(42, 112, 186), 2.2 * scale, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(river);
@@ -62,8 +61,7 @@ QImage contour_patch(int w, int h, std::uint64_t seed, double scale)
 }
 
 // A unit symbol as the map shows it: the frame on the unit colour, black marks.
-void unit_symbol(QPainter &p, QPointF c, double s, bool blue)
-{
+void unit_symbol(QPainter& p, QPointF c, double s, bool blue) {
     p.setPen(QPen(Qt::black, std::max(1.0, s / 10)));
     p.setBrush(blue ? kBlue : kRed);
     if (blue) {
@@ -72,8 +70,8 @@ void unit_symbol(QPainter &p, QPointF c, double s, bool blue)
         p.drawLine(r.topLeft(), r.bottomRight());
         p.drawLine(r.bottomLeft(), r.topRight());
     } else {
-        const QPolygonF d({QPointF(c.x(), c.y() - s * 0.7), QPointF(c.x() + s * 0.8, c.y()), QPointF(c.x(), c.y() + s * 0.7),
-                           QPointF(c.x() - s * 0.8, c.y())});
+        const QPolygonF d({QPointF(c.x(), c.y() - s * 0.7), QPointF(c.x() + s * 0.8, c.y()),
+                           QPointF(c.x(), c.y() + s * 0.7), QPointF(c.x() - s * 0.8, c.y())});
         p.drawPolygon(d);
         p.drawEllipse(c, s * 0.28, s * 0.18);
     }
@@ -82,8 +80,7 @@ void unit_symbol(QPainter &p, QPointF c, double s, bool blue)
     p.drawLine(QPointF(c.x() + s * 0.12, c.y() - s * 0.95), QPointF(c.x() + s * 0.12, c.y() - s * 0.7));
 }
 
-void arrow(QPainter &p, QPointF from, QPointF to, const QColor &c, double w)
-{
+void arrow(QPainter& p, QPointF from, QPointF to, const QColor& c, double w) {
     const QPointF d = to - from;
     const double len = std::hypot(d.x(), d.y());
     const QPointF u = d / len;
@@ -95,8 +92,7 @@ void arrow(QPainter &p, QPointF from, QPointF to, const QColor &c, double w)
     p.drawPolygon(QPolygonF({to, to - u * w * 3.5 + n * w * 2, to - u * w * 3.5 - n * w * 2}));
 }
 
-void title(QPainter &p, const QRectF &box, double size, const QString &text, const QColor &fill)
-{
+void title(QPainter& p, const QRectF& box, double size, const QString& text, const QColor& fill) {
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setPixelSize(static_cast<int>(size));
     f.setBold(true);
@@ -115,8 +111,7 @@ void title(QPainter &p, const QRectF &box, double size, const QString &text, con
     p.drawPath(path);
 }
 
-void caption(QPainter &p, const QRectF &box, double size, const QString &text, const QColor &c)
-{
+void caption(QPainter& p, const QRectF& box, double size, const QString& text, const QColor& c) {
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setPixelSize(static_cast<int>(size));
     f.setItalic(true);
@@ -125,17 +120,15 @@ void caption(QPainter &p, const QRectF &box, double size, const QString &text, c
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-QImage blank(int w, int h)
-{
+QImage blank(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-} // namespace
+}  // namespace
 
-QImage logo_picture()
-{
+QImage logo_picture() {
     QImage img(243, 162, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
@@ -146,20 +139,18 @@ QImage logo_picture()
     p.drawRect(QRectF(6.5, 6.5, 230, 107));
     // The grid the program lays over its map.
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-    for (int x = 6 + 40; x < 237; x += 50)
-        p.drawLine(QPointF(x + 0.5, 7), QPointF(x + 0.5, 113));
-    for (int y = 6 + 30; y < 113; y += 50)
-        p.drawLine(QPointF(7, y + 0.5), QPointF(236, y + 0.5));
+    for (int x = 6 + 40; x < 237; x += 50) p.drawLine(QPointF(x + 0.5, 7), QPointF(x + 0.5, 113));
+    for (int y = 6 + 30; y < 113; y += 50) p.drawLine(QPointF(7, y + 0.5), QPointF(236, y + 0.5));
     unit_symbol(p, QPointF(60, 56), 18, true);
     unit_symbol(p, QPointF(178, 44), 18, false);
     arrow(p, QPointF(78, 62), QPointF(150, 52), QColor(0, 80, 220), 3.2);
     title(p, QRectF(0, 112, 243, 34), 30, QStringLiteral("VIMRA"), QColor(214, 170, 60));
-    caption(p, QRectF(0, 142, 243, 18), 11, QStringLiteral("campaign map for tactical wargames"), QColor(200, 200, 200));
+    caption(p, QRectF(0, 142, 243, 18), 11, QStringLiteral("campaign map for tactical wargames"),
+            QColor(200, 200, 200));
     return img;
 }
 
-QImage about_picture()
-{
+QImage about_picture() {
     QImage img(425, 526, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
@@ -171,10 +162,8 @@ QImage about_picture()
     p.setClipPath(clip);
     p.drawImage(QPointF(20, 20), patch);
     p.setPen(QPen(QColor(0, 0, 0, 80), 1));
-    for (int x = 20 + 30; x < 405; x += 64)
-        p.drawLine(QPointF(x + 0.5, 20), QPointF(x + 0.5, 270));
-    for (int y = 20 + 40; y < 270; y += 64)
-        p.drawLine(QPointF(20, y + 0.5), QPointF(405, y + 0.5));
+    for (int x = 20 + 30; x < 405; x += 64) p.drawLine(QPointF(x + 0.5, 20), QPointF(x + 0.5, 270));
+    for (int y = 20 + 40; y < 270; y += 64) p.drawLine(QPointF(20, y + 0.5), QPointF(405, y + 0.5));
     unit_symbol(p, QPointF(95, 120), 26, true);
     unit_symbol(p, QPointF(130, 200), 22, true);
     unit_symbol(p, QPointF(320, 95), 26, false);
@@ -197,8 +186,7 @@ QImage about_picture()
     return img;
 }
 
-QImage observation_icon()
-{
+QImage observation_icon() {
     QImage img = blank(17, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -210,8 +198,7 @@ QImage observation_icon()
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage mission_icon()
-{
+QImage mission_icon() {
     QImage img = blank(26, 27);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -220,10 +207,8 @@ QImage mission_icon()
         const double a = k * 3.14159265358979 / 8;
         const double r = k % 2 == 0 ? 12.0 : 6.0;
         const QPointF q(13 + r * std::sin(a), 13.5 - r * std::cos(a));
-        if (k == 0)
-            burst.moveTo(q);
-        else
-            burst.lineTo(q);
+        if (k == 0) burst.moveTo(q);
+        else burst.lineTo(q);
     }
     burst.closeSubpath();
     p.setPen(QPen(QColor(120, 20, 0), 1.0));
@@ -234,8 +219,7 @@ QImage mission_icon()
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage target_template_icon()
-{
+QImage target_template_icon() {
     QImage img = blank(17, 17);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -248,8 +232,7 @@ QImage target_template_icon()
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage program_icon()
-{
+QImage program_icon() {
     QImage img = blank(64, 64);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -265,8 +248,7 @@ QImage program_icon()
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool write_artwork(const QString &ui_dir, QString *error)
-{
+bool write_artwork(const QString& ui_dir, QString* error) {
     WriteLog log;
     QString e;
     log.check(write_png(ui_dir + QStringLiteral("/logo.png"), logo_picture(), &e), e);
@@ -275,9 +257,8 @@ bool write_artwork(const QString &ui_dir, QString *error)
     log.check(write_png(ui_dir + QStringLiteral("/imgGS.png"), mission_icon(), &e), e);
     log.check(write_png(ui_dir + QStringLiteral("/imgTrp.png"), target_template_icon(), &e), e);
     log.check(write_png(ui_dir + QStringLiteral("/vimra.png"), program_icon(), &e), e);
-    if (!log.ok() && error)
-        *error = log.error();
+    if (!log.ok() && error) *error = log.error();
     return log.ok();
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -22,6 +22,6 @@ QImage target_template_icon();
 QImage program_icon();
 
 // Writes logo.png, about.png, imgOP.png, imgGS.png, imgTrp.png and vimra.png.
-bool write_artwork(const QString &ui_dir, QString *error);
+bool write_artwork(const QString& ui_dir, QString* error);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

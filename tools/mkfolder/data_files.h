@@ -17,9 +17,9 @@ QByteArray default_preferences();
 QStringList force_categories();
 
 // Element names of one side ("bluefor" or "opfor") and category, in file order.
-QStringList force_elements(const QString &side, const QString &category);
+QStringList force_elements(const QString& side, const QString& category);
 
 // Writes default.dat, vimra.prf and forces/<side>/<category>.txt under the data folder.
-bool write_data_files(const QString &data_dir, QString *error);
+bool write_data_files(const QString& data_dir, QString* error);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -12,8 +12,7 @@ namespace vimra::mkfolder {
 inline double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
 // The point of a polyline closest to p.
-inline QPointF nearest_point_on(const std::vector<QPointF> &line, QPointF p)
-{
+inline QPointF nearest_point_on(const std::vector<QPointF>& line, QPointF p) {
     QPointF best = line.front();
     double bestd = std::numeric_limits<double>::max();
     for (size_t k = 0; k + 1 < line.size(); ++k) {
@@ -31,12 +30,10 @@ inline QPointF nearest_point_on(const std::vector<QPointF> &line, QPointF p)
     return best;
 }
 
-inline double polyline_length(const std::vector<QPointF> &line)
-{
+inline double polyline_length(const std::vector<QPointF>& line) {
     double len = 0;
-    for (size_t k = 0; k + 1 < line.size(); ++k)
-        len += distance(line[k], line[k + 1]);
+    for (size_t k = 0; k + 1 < line.size(); ++k) len += distance(line[k], line[k + 1]);
     return len;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -17,15 +17,14 @@ struct Grid {
     Grid() = default;
     Grid(int w, int h, double s, T fill = T{}) : nx(w), ny(h), step(s), v(static_cast<size_t>(w) * h, fill) {}
 
-    T &at(int i, int j) { return v[static_cast<size_t>(j) * nx + i]; }
-    const T &at(int i, int j) const { return v[static_cast<size_t>(j) * nx + i]; }
-    const T &clamped(int i, int j) const { return at(std::clamp(i, 0, nx - 1), std::clamp(j, 0, ny - 1)); }
+    T& at(int i, int j) { return v[static_cast<size_t>(j) * nx + i]; }
+    const T& at(int i, int j) const { return v[static_cast<size_t>(j) * nx + i]; }
+    const T& clamped(int i, int j) const { return at(std::clamp(i, 0, nx - 1), std::clamp(j, 0, ny - 1)); }
     bool inside(int i, int j) const { return i >= 0 && j >= 0 && i < nx && j < ny; }
     int index(int i, int j) const { return j * nx + i; }
 
     // Bilinear interpolation at a point in km.
-    double linear(double x, double y) const
-    {
+    double linear(double x, double y) const {
         const double gx = x / step;
         const double gy = y / step;
         const int i = static_cast<int>(std::floor(gx));
@@ -38,8 +37,7 @@ struct Grid {
     }
 
     // Catmull-Rom interpolation: continuous slopes, so hill shading shows no cell seams.
-    double cubic(double x, double y) const
-    {
+    double cubic(double x, double y) const {
         const double gx = x / step;
         const double gy = y / step;
         const int i = static_cast<int>(std::floor(gx));
@@ -53,16 +51,14 @@ struct Grid {
         double sum = 0;
         for (int b = 0; b < 4; ++b) {
             double row = 0;
-            for (int a = 0; a < 4; ++a)
-                row += wx[a] * clamped(i - 1 + a, j - 1 + b);
+            for (int a = 0; a < 4; ++a) row += wx[a] * clamped(i - 1 + a, j - 1 + b);
             sum += wy[b] * row;
         }
         return sum;
     }
 
 private:
-    static void weights(double t, double w[4])
-    {
+    static void weights(double t, double w[4]) {
         const double t2 = t * t;
         const double t3 = t2 * t;
         w[0] = 0.5 * (-t3 + 2 * t2 - t);
@@ -72,4 +68,4 @@ private:
     }
 };
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -8,8 +8,7 @@
 
 namespace vimra::mkfolder::terrain_steps {
 
-Hydrology flood(const Grid<double> &h, std::uint64_t jitter)
-{
+Hydrology flood(const Grid<double>& h, std::uint64_t jitter) {
     const int nx = h.nx;
     const int ny = h.ny;
     const int n = nx * ny;
@@ -39,11 +38,9 @@ Hydrology flood(const Grid<double> &h, std::uint64_t jitter)
         for (int d = 0; d < 8; ++d) {
             const int a = i + di[d];
             const int b = j + dj[d];
-            if (!h.inside(a, b))
-                continue;
+            if (!h.inside(a, b)) continue;
             const int m = h.index(a, b);
-            if (seen[m])
-                continue;
+            if (seen[m]) continue;
             seen[m] = 1;
             r.filled[m] = std::max(h.v[m], level + 1e-4);
             r.down[m] = k;
@@ -69,10 +66,10 @@ Hydrology flood(const Grid<double> &h, std::uint64_t jitter)
                 }
             }
             if (jitter != 0 && total > 0) {
-                double pick = static_cast<double>(mix64(jitter ^ static_cast<std::uint64_t>(k)) >> 11) * 0x1.0p-53 * total;
+                double pick = static_cast<double>(mix64(jitter ^ static_cast<std::uint64_t>(k)) >> 11) *
+                              0x1.0p-53 * total;
                 for (int d = 0; d < 8; ++d) {
-                    if (drops[d] <= 0)
-                        continue;
+                    if (drops[d] <= 0) continue;
                     pick -= drops[d];
                     if (pick <= 0) {
                         r.down[k] = h.index(i + di[d], j + dj[d]);
@@ -84,13 +81,11 @@ Hydrology flood(const Grid<double> &h, std::uint64_t jitter)
     return r;
 }
 
-std::vector<double> catchment(const Hydrology &hyd, double cell_km2)
-{
+std::vector<double> catchment(const Hydrology& hyd, double cell_km2) {
     std::vector<double> acc(hyd.down.size(), cell_km2);
     for (auto it = hyd.order.rbegin(); it != hyd.order.rend(); ++it)
-        if (hyd.down[*it] >= 0)
-            acc[hyd.down[*it]] += acc[*it];
+        if (hyd.down[*it] >= 0) acc[hyd.down[*it]] += acc[*it];
     return acc;
 }
 
-} // namespace vimra::mkfolder::terrain_steps
+}  // namespace vimra::mkfolder::terrain_steps

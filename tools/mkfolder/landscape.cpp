@@ -4,8 +4,7 @@
 
 namespace vimra::mkfolder {
 
-Landscape build_landscape(double width_km, double height_km, std::uint64_t seed)
-{
+Landscape build_landscape(double width_km, double height_km, std::uint64_t seed) {
     Rng rng(seed);
     Landscape land;
     land.terrain = build_terrain(width_km, height_km, rng.next());
@@ -19,4 +18,4 @@ Landscape build_landscape(double width_km, double height_km, std::uint64_t seed)
     return land;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

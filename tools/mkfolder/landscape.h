@@ -42,23 +42,23 @@ struct Building {
 struct SpotHeight {
     QPointF position;
     int height_m = 0;
-    bool summit = false; // drawn as a triangle, otherwise as a dot
+    bool summit = false;  // drawn as a triangle, otherwise as a dot
 };
 
 enum class LabelKind { town, village, hamlet, water, river, height, spot };
 
 struct Label {
     QString text;
-    QPointF origin;      // left end of the text baseline
+    QPointF origin;  // left end of the text baseline
     double angle_deg = 0;
-    double size_px = 12; // at 50 pixels per km
+    double size_px = 12;  // at 50 pixels per km
     LabelKind kind = LabelKind::village;
-    QRectF box;          // occupied area in km, for placing the others clear of it
+    QRectF box;  // occupied area in km, for placing the others clear of it
 };
 
 struct Landscape {
     Terrain terrain;
-    Grid<float> woods; // positive inside woodland
+    Grid<float> woods;  // positive inside woodland
     std::vector<Settlement> settlements;
     std::vector<Road> roads;
     std::vector<std::vector<QPointF>> railways;
@@ -77,12 +77,13 @@ struct Landscape {
 Landscape build_landscape(double width_km, double height_km, std::uint64_t seed);
 
 // Steps of build_landscape, each in its own file.
-std::vector<Settlement> place_settlements(const Terrain &terrain, std::uint64_t seed);
-Grid<float> grow_woods(const Terrain &terrain, const std::vector<Settlement> &settlements, std::uint64_t seed);
-void build_roads(Landscape &land, std::uint64_t seed);
-void build_railways(Landscape &land);
-void build_buildings(Landscape &land, std::uint64_t seed);
-void place_heights_and_marsh(Landscape &land, std::uint64_t seed);
-void place_labels(Landscape &land, std::uint64_t seed);
+std::vector<Settlement> place_settlements(const Terrain& terrain, std::uint64_t seed);
+Grid<float> grow_woods(const Terrain& terrain, const std::vector<Settlement>& settlements,
+                       std::uint64_t seed);
+void build_roads(Landscape& land, std::uint64_t seed);
+void build_railways(Landscape& land);
+void build_buildings(Landscape& land, std::uint64_t seed);
+void place_heights_and_marsh(Landscape& land, std::uint64_t seed);
+void place_labels(Landscape& land, std::uint64_t seed);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

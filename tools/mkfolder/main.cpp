@@ -18,42 +18,35 @@ using namespace vimra::mkfolder;
 
 namespace {
 
-int usage()
-{
+int usage() {
     std::fprintf(stderr, "usage: vimra_mkfolder [--no-maps] <output-folder>\n"
                          "  --no-maps  write everything except the four map images\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     // Fonts and painting need a GUI application, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     bool maps = true;
     QString out;
     const QStringList args = app.arguments().mid(1);
-    for (const QString &a : args) {
-        if (a == QLatin1String("--no-maps"))
-            maps = false;
-        else if (a.startsWith(QLatin1Char('-')) || !out.isEmpty())
-            return usage();
-        else
-            out = a;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--no-maps")) maps = false;
+        else if (a.startsWith(QLatin1Char('-')) || !out.isEmpty()) return usage();
+        else out = a;
     }
-    if (out.isEmpty())
-        return usage();
+    if (out.isEmpty()) return usage();
     const QString root = QDir(out).absolutePath();
     const QString data = root + QStringLiteral("/data");
     const QString pictures = data + QStringLiteral("/pictures");
 
     struct Step {
-        const char *what;
-        bool (*run)(const QString &, QString *);
+        const char* what;
+        bool (*run)(const QString&, QString*);
         QString dir;
     };
     std::vector<Step> steps = {
@@ -63,18 +56,18 @@ int main(int argc, char **argv)
         {"toolbar pictures", write_toolbar_pictures, pictures + QStringLiteral("/ui")},
         {"artwork", write_artwork, pictures + QStringLiteral("/ui")},
     };
-    if (maps)
-        steps.push_back({"map set", write_map_set, root + QStringLiteral("/map")});
+    if (maps) steps.push_back({"map set", write_map_set, root + QStringLiteral("/map")});
 
     QElapsedTimer clock;
     clock.start();
-    for (const Step &s : steps) {
+    for (const Step& s : steps) {
         QString error;
         if (!s.run(s.dir, &error)) {
             std::fprintf(stderr, "vimra_mkfolder: %s: %s\n", s.what, qPrintable(error));
             return 1;
         }
     }
-    std::printf("vimra_mkfolder: wrote %s in %.1f s\n", qPrintable(QDir::toNativeSeparators(root)), clock.elapsed() / 1000.0);
+    std::printf("vimra_mkfolder: wrote %s in %.1f s\n", qPrintable(QDir::toNativeSeparators(root)),
+                clock.elapsed() / 1000.0);
     return 0;
 }

@@ -9,6 +9,6 @@ namespace vimra::mkfolder {
 
 // Draws the line and point features over the ground layer: marsh, tree marks, rivers,
 // roads, railways, buildings, spot heights and the names.
-void draw_features(QImage &img, const Landscape &land, const LevelStyle &style);
+void draw_features(QImage& img, const Landscape& land, const LevelStyle& style);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

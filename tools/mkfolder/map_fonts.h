@@ -16,9 +16,9 @@ constexpr int kReferencePixels = 100;
 QFont label_font(LabelKind kind);
 
 // Outline of a text with its baseline's left end at the origin, at the given pixel size.
-QPainterPath text_outline(const QString &text, LabelKind kind, double pixel_size);
+QPainterPath text_outline(const QString& text, LabelKind kind, double pixel_size);
 
 // Advance width of a text at the given pixel size.
-double text_width(const QString &text, LabelKind kind, double pixel_size);
+double text_width(const QString& text, LabelKind kind, double pixel_size);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -18,23 +18,20 @@ namespace {
 constexpr int kJpegQuality = 90;
 constexpr int kOverviewSupersample = 4;
 
-QByteArray encode_jpeg(const QImage &img)
-{
+QByteArray encode_jpeg(const QImage& img) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kJpegQuality);
     writer.setOptimizedWrite(true);
-    if (!writer.write(img))
-        return {};
+    if (!writer.write(img)) return {};
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
-QImage render_map(const Landscape &land, double px_per_km)
-{
+QImage render_map(const Landscape& land, double px_per_km) {
     LevelStyle style;
     style.px_per_km = px_per_km;
     const int w = static_cast<int>(std::lround(land.width_km() * px_per_km));
@@ -44,8 +41,7 @@ QImage render_map(const Landscape &land, double px_per_km)
     return img;
 }
 
-QImage render_overview(const Landscape &land)
-{
+QImage render_overview(const Landscape& land) {
     // Drawn four times larger and reduced, so the small picture is smooth.
     LevelStyle style;
     style.overview = true;
@@ -58,16 +54,15 @@ QImage render_overview(const Landscape &land)
     return img.scaled(kOverviewWidth, kOverviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool write_map_set(const QString &map_dir, QString *error)
-{
+bool write_map_set(const QString& map_dir, QString* error) {
     const Landscape land = build_landscape(kSheetWidthKm, kSheetHeightKm, kSheetSeed);
     struct Level {
-        const char *file;
+        const char* file;
         double px_per_km;
     };
     const Level levels[] = {{"map100.jpg", 100}, {"map050.jpg", 50}, {"map025.jpg", 25}};
     std::vector<std::pair<QString, QImage>> images;
-    for (const Level &l : levels)
+    for (const Level& l : levels)
         images.emplace_back(QString::fromLatin1(l.file), render_map(land, l.px_per_km));
     images.emplace_back(QStringLiteral("overview.jpg"), render_overview(land));
 
@@ -76,8 +71,7 @@ bool write_map_set(const QString &map_dir, QString *error)
     std::vector<std::thread> workers;
     for (size_t i = 0; i < images.size(); ++i)
         workers.emplace_back([&, i] { encoded[i] = encode_jpeg(images[i].second); });
-    for (auto &t : workers)
-        t.join();
+    for (auto& t : workers) t.join();
 
     WriteLog log;
     QString e;
@@ -88,9 +82,8 @@ bool write_map_set(const QString &map_dir, QString *error)
         }
         log.check(write_file(map_dir + QLatin1Char('/') + images[i].first, encoded[i], &e), e);
     }
-    if (!log.ok() && error)
-        *error = log.error();
+    if (!log.ok() && error) *error = log.error();
     return log.ok();
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

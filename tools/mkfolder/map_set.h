@@ -18,13 +18,13 @@ constexpr int kOverviewHeight = 188;
 constexpr std::uint64_t kSheetSeed = 20240601;
 
 // One map image at the given scale, full sheet.
-QImage render_map(const Landscape &land, double px_per_km);
+QImage render_map(const Landscape& land, double px_per_km);
 
 // The small overview picture of the whole sheet, generalised.
-QImage render_overview(const Landscape &land);
+QImage render_overview(const Landscape& land);
 
 // Builds the sheet and writes map025.jpg, map050.jpg, map100.jpg and overview.jpg
 // into the map folder.
-bool write_map_set(const QString &map_dir, QString *error);
+bool write_map_set(const QString& map_dir, QString* error);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

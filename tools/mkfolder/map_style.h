@@ -12,11 +12,13 @@ namespace vimra::mkfolder {
 // scale print, with a floor so that thin lines stay visible on the 25 % sheet.
 struct LevelStyle {
     double px_per_km = 50;
-    bool overview = false; // the small whole-sheet picture: generalised, no contours or names
-    int supersample = 1;   // the overview is drawn larger than it is written
+    bool overview = false;  // the small whole-sheet picture: generalised, no contours or names
+    int supersample = 1;    // the overview is drawn larger than it is written
 
     double scale() const { return px_per_km / 50.0; }
-    double width(double base, double floor = 0.55) const { return std::max(base * std::pow(scale(), 0.7), floor); }
+    double width(double base, double floor = 0.55) const {
+        return std::max(base * std::pow(scale(), 0.7), floor);
+    }
     double text(double base) const { return base * std::pow(scale(), 0.8); }
 };
 
@@ -42,6 +44,6 @@ inline const QColor text(28, 26, 24);
 inline const QColor water_text(34, 92, 168);
 inline const QColor height_text(96, 62, 34);
 inline const QColor marsh(66, 126, 190);
-} // namespace colors
+}  // namespace colors
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -18,13 +18,14 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb rgb(const QColor &c) { return {double(c.red()), double(c.green()), double(c.blue())}; }
+Rgb rgb(const QColor& c) { return {double(c.red()), double(c.green()), double(c.blue())}; }
 
-inline Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+inline Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 inline Rgb scale(Rgb a, double f) { return {a.r * f, a.g * f, a.b * f}; }
 
-inline QRgb pack(Rgb c)
-{
+inline QRgb pack(Rgb c) {
     auto ch = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
@@ -32,16 +33,15 @@ inline QRgb pack(Rgb c)
 // Coverage of a line of the given width at a distance from its centre, in pixels.
 inline double line_cover(double dist, double width) { return std::clamp(width * 0.5 + 0.5 - dist, 0.0, 1.0); }
 
-} // namespace
+}  // namespace
 
-QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_px, int height_px)
-{
+QImage render_terrain(const Landscape& land, const LevelStyle& style, int width_px, int height_px) {
     QImage img(width_px, height_px, QImage::Format_RGB32);
-    const Terrain &t = land.terrain;
+    const Terrain& t = land.terrain;
     const double p = style.px_per_km;
     const double metres_per_px = 1000.0 / p;
     const double exaggeration = style.overview ? 4.0 : 2.6;
-    const double lx = -0.55, ly = -0.62, lz = 0.56; // light from the north-west
+    const double lx = -0.55, ly = -0.62, lz = 0.56;  // light from the north-west
     const double lnorm = std::sqrt(lx * lx + ly * ly + lz * lz);
 
     const Rgb paper = rgb(colors::paper);
@@ -75,7 +75,7 @@ QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_
             }
         }
         for (int py = y0; py < y1; ++py) {
-            auto *line = reinterpret_cast<QRgb *>(img.scanLine(py));
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
             const int r = py - y0 + 1;
             const double y = (py + 0.5) / p;
             for (int px = 0; px < width_px; ++px) {
@@ -84,7 +84,7 @@ QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_
                 const double h = hb[k];
                 const double gx = (hb[k + 1] - hb[k - 1]) * 0.5;
                 const double gy = (hb[k + bw] - hb[k - bw]) * 0.5;
-                const double g = std::max(1e-9, std::sqrt(gx * gx + gy * gy)); // m per pixel
+                const double g = std::max(1e-9, std::sqrt(gx * gx + gy * gy));  // m per pixel
 
                 Rgb col = mix(paper, paper_high, smoothstep(70, 360, h));
 
@@ -106,13 +106,13 @@ QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_
                 shade = std::clamp(shade, 0.62, 1.05);
                 col = scale(col, shade);
 
-                if (!style.overview)
-                    col = mix(col, woods_edge, line_cover(std::fabs(wdist), w_edge) * 0.85);
+                if (!style.overview) col = mix(col, woods_edge, line_cover(std::fabs(wdist), w_edge) * 0.85);
 
                 // Lakes: level of the lake beside this point, shore where ground meets it.
                 double wet = 0;
-                const float level = t.lake.clamped(static_cast<int>(std::lround((px + 0.5) / p / t.lake.step)),
-                                                   static_cast<int>(std::lround(y / t.lake.step)));
+                const float level = t.lake.clamped(
+                    static_cast<int>(std::lround((px + 0.5) / p / t.lake.step)),
+                    static_cast<int>(std::lround(y / t.lake.step)));
                 if (!std::isnan(level)) {
                     const double d = (level - h) / g;
                     wet = std::clamp(d + 0.5, 0.0, 1.0);
@@ -127,13 +127,10 @@ QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_
                     const double spacing = kContourInterval / g;
                     const bool index = static_cast<long>(nearest) % kIndexEvery == 0;
                     double a;
-                    if (index)
-                        a = line_cover(dist, w_index) * smoothstep(0.9, 1.6, spacing);
-                    else
-                        a = line_cover(dist, w_contour) * smoothstep(1.7, 2.8, spacing);
+                    if (index) a = line_cover(dist, w_index) * smoothstep(0.9, 1.6, spacing);
+                    else a = line_cover(dist, w_contour) * smoothstep(1.7, 2.8, spacing);
                     a *= (1.0 - wet) * 0.9;
-                    if (a > 0)
-                        col = mix(col, index ? contour_index : contour, a);
+                    if (a > 0) col = mix(col, index ? contour_index : contour, a);
                 }
                 line[px] = pack(col);
             }
@@ -142,4 +139,4 @@ QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_
     return img;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

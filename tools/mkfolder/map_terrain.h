@@ -9,6 +9,6 @@ namespace vimra::mkfolder {
 
 // The per-pixel ground layer of one map image: paper tint by height, woodland, hill
 // shading, lakes with their shore line and the brown contour lines.
-QImage render_terrain(const Landscape &land, const LevelStyle &style, int width_px, int height_px);
+QImage render_terrain(const Landscape& land, const LevelStyle& style, int width_px, int height_px);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -12,8 +12,7 @@ namespace {
 struct Gradients {
     double gx[16];
     double gy[16];
-    Gradients()
-    {
+    Gradients() {
         for (int i = 0; i < 16; ++i) {
             const double a = (i + 0.5) * 3.14159265358979323846 / 8.0;
             gx[i] = std::cos(a);
@@ -22,19 +21,17 @@ struct Gradients {
     }
 };
 
-const Gradients &gradients()
-{
+const Gradients& gradients() {
     static const Gradients g;
     return g;
 }
 
 inline double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
-} // namespace
+}  // namespace
 
-double gradient_noise(double x, double y, std::uint64_t seed)
-{
-    const Gradients &g = gradients();
+double gradient_noise(double x, double y, std::uint64_t seed) {
+    const Gradients& g = gradients();
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const auto ix = static_cast<std::int64_t>(fx);
@@ -56,8 +53,7 @@ double gradient_noise(double x, double y, std::uint64_t seed)
     return 1.4 * (a + v * (b - a));
 }
 
-double fbm(double x, double y, std::uint64_t seed, int octaves, double gain)
-{
+double fbm(double x, double y, std::uint64_t seed, int octaves, double gain) {
     // Rotation by about 37 degrees between octaves.
     constexpr double c = 0.7986355100472928;
     constexpr double s = 0.6018150231520483;
@@ -76,8 +72,7 @@ double fbm(double x, double y, std::uint64_t seed, int octaves, double gain)
     return sum / norm;
 }
 
-double ridged(double x, double y, std::uint64_t seed, int octaves)
-{
+double ridged(double x, double y, std::uint64_t seed, int octaves) {
     constexpr double c = 0.7986355100472928;
     constexpr double s = 0.6018150231520483;
     double sum = 0;
@@ -100,4 +95,4 @@ double ridged(double x, double y, std::uint64_t seed, int octaves)
     return sum / norm;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -14,8 +14,8 @@ public:
     explicit PlaceNames(std::uint64_t seed) : seed_(seed) {}
 
     QString settlement();
-    QString water(); // a river or lake name: short, ending in a vowel
-    QString height(); // a named hill or ridge, with its feature word
+    QString water();   // a river or lake name: short, ending in a vowel
+    QString height();  // a named hill or ridge, with its feature word
 
 private:
     QString unique(QString (PlaceNames::*make)());
@@ -29,4 +29,4 @@ private:
     QSet<QString> used_;
 };
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -13,34 +13,27 @@ namespace {
 // Railway routes may be long and costly; they search until they arrive.
 constexpr double kNoBudget = 1e12;
 
-std::vector<QPointF> to_points(const Router &router, const std::vector<int> &cells)
-{
+std::vector<QPointF> to_points(const Router& router, const std::vector<int>& cells) {
     std::vector<QPointF> pts;
-    for (int c : cells)
-        pts.push_back(router.point_of(c));
+    for (int c : cells) pts.push_back(router.point_of(c));
     return pts;
 }
 
-void append(std::vector<int> &line, const std::vector<int> &more)
-{
+void append(std::vector<int>& line, const std::vector<int>& more) {
     for (int c : more)
-        if (line.empty() || line.back() != c)
-            line.push_back(c);
+        if (line.empty() || line.back() != c) line.push_back(c);
 }
 
-} // namespace
+}  // namespace
 
 // One main line through the two towns farthest apart, running on off both sheet edges
 // beyond them, and a branch from the remaining town to the main line. Gradients cost
 // far more than for roads, so the lines keep to the valleys.
-void build_railways(Landscape &land)
-{
+void build_railways(Landscape& land) {
     std::vector<QPointF> towns;
-    for (const Settlement &s : land.settlements)
-        if (s.size == SettlementSize::town)
-            towns.push_back(s.centre);
-    if (towns.size() < 2)
-        return;
+    for (const Settlement& s : land.settlements)
+        if (s.size == SettlementSize::town) towns.push_back(s.centre);
+    if (towns.size() < 2) return;
     Router::Costs costs;
     costs.grade_linear = 150;
     costs.grade_square = 12000;
@@ -50,7 +43,7 @@ void build_railways(Landscape &land)
     costs.avoid = 2.5;
     Router router(land, costs);
     // Keep off the roads, which follow the same valleys, except to cross them.
-    for (const Road &r : land.roads)
+    for (const Road& r : land.roads)
         for (size_t k = 0; k + 1 < r.points.size(); ++k)
             for (double f = 0; f < 1.0; f += 0.25) {
                 const QPointF p = r.points[k] + (r.points[k + 1] - r.points[k]) * f;
@@ -90,19 +83,17 @@ void build_railways(Landscape &land)
     append(line, start);
     append(line, router.route(towns[a], towns[b]));
     append(line, router.route_to_any(towns[b], goal_b, kNoBudget));
-    for (int c : line)
-        router.mark_used(c);
+    for (int c : line) router.mark_used(c);
     std::vector<QPointF> main_line = smooth_route(to_points(router, line), 8);
     land.railways.push_back(main_line);
     land.stations.push_back(nearest_point_on(main_line, towns[a]));
     land.stations.push_back(nearest_point_on(main_line, towns[b]));
 
     for (size_t i = 0; i < towns.size(); ++i) {
-        if (i == a || i == b)
-            continue;
-        const std::vector<int> branch = router.route_to_any(towns[i], [&](int c) { return router.used(c); }, kNoBudget);
-        if (branch.size() < 2)
-            continue;
+        if (i == a || i == b) continue;
+        const std::vector<int> branch = router.route_to_any(
+            towns[i], [&](int c) { return router.used(c); }, kNoBudget);
+        if (branch.size() < 2) continue;
         std::vector<QPointF> pts = smooth_route(to_points(router, branch), 8);
         pts.back() = nearest_point_on(main_line, pts.back());
         land.railways.push_back(pts);
@@ -110,4 +101,4 @@ void build_railways(Landscape &land)
     }
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -19,8 +19,7 @@ struct Seeds {
 
 // How upland a place is, 0 to 1: a hilly upland in the north-east that falls away to
 // a broad lowland in the south and west.
-double upland(double x, double y, double w, double h, const Seeds &s)
-{
+double upland(double x, double y, double w, double h, const Seeds& s) {
     const double wx = x + 2.2 * fbm(x / 9.0, y / 9.0, s.warp_x, 3);
     const double wy = y + 2.2 * fbm(x / 9.0, y / 9.0, s.warp_y, 3);
     const double trend = 0.65 * (1.0 - y / h) + 0.45 * (x / w) - 0.55;
@@ -28,8 +27,7 @@ double upland(double x, double y, double w, double h, const Seeds &s)
 }
 
 // The land surface before running water shapes it.
-double raw_height(double x, double y, double w, double h, const Seeds &s)
-{
+double raw_height(double x, double y, double w, double h, const Seeds& s) {
     const double m = upland(x, y, w, h, s);
     const double wx = x + 2.2 * fbm(x / 9.0, y / 9.0, s.warp_x, 3);
     const double wy = y + 2.2 * fbm(x / 9.0, y / 9.0, s.warp_y, 3);
@@ -42,8 +40,8 @@ double raw_height(double x, double y, double w, double h, const Seeds &s)
 // cut into it in proportion to their catchment (implicit stream-power step, solved from
 // the outlets upwards) and slow creep rounds the crests. The result drains to the sheet
 // edge with branching valleys instead of the closed hollows of bare noise.
-Grid<double> erode(const Grid<double> &start, const Grid<double> &uplift, int iterations, std::uint64_t seed)
-{
+Grid<double> erode(const Grid<double>& start, const Grid<double>& uplift, int iterations,
+                   std::uint64_t seed) {
     Grid<double> h = start;
     const int n = h.nx * h.ny;
     const double dx_m = h.step * 1000.0;
@@ -54,24 +52,20 @@ Grid<double> erode(const Grid<double> &start, const Grid<double> &uplift, int it
         for (int k = 0; k < n; ++k) {
             const int i = k % h.nx;
             const int j = k / h.nx;
-            if (i > 0 && j > 0 && i < h.nx - 1 && j < h.ny - 1)
-                h.v[k] += uplift.v[k];
+            if (i > 0 && j > 0 && i < h.nx - 1 && j < h.ny - 1) h.v[k] += uplift.v[k];
         }
         const Hydrology hyd = flood(h, mix64(seed + static_cast<std::uint64_t>(it) + 1));
         std::fill(area.begin(), area.end(), cell_m2);
         for (auto k = hyd.order.rbegin(); k != hyd.order.rend(); ++k)
-            if (hyd.down[*k] >= 0)
-                area[hyd.down[*k]] += area[*k];
+            if (hyd.down[*k] >= 0) area[hyd.down[*k]] += area[*k];
         for (int k : hyd.order) {
             const int r = hyd.down[k];
-            if (r < 0)
-                continue;
+            if (r < 0) continue;
             const int di = std::abs(k % h.nx - r % h.nx);
             const int dj = std::abs(k / h.nx - r / h.nx);
             const double dist = (di + dj == 2) ? dx_m * 1.41421356 : dx_m;
             const double f = 0.9 * std::sqrt(area[k]) / dist;
-            if (h.v[k] > h.v[r])
-                h.v[k] = (h.v[k] + f * h.v[r]) / (1.0 + f);
+            if (h.v[k] > h.v[r]) h.v[k] = (h.v[k] + f * h.v[r]) / (1.0 + f);
         }
         // Creep: a little diffusion, edges held.
         next = h.v;
@@ -86,10 +80,9 @@ Grid<double> erode(const Grid<double> &start, const Grid<double> &uplift, int it
     return h;
 }
 
-} // namespace
+}  // namespace
 
-Grid<double> shape_relief(double width_km, double height_km, std::uint64_t seed)
-{
+Grid<double> shape_relief(double width_km, double height_km, std::uint64_t seed) {
     Rng rng(seed);
     const Seeds s{rng.next(), rng.next(), rng.next(), rng.next(), rng.next(), rng.next()};
     const int nx = static_cast<int>(std::lround(width_km / kStepKm)) + 1;
@@ -145,4 +138,4 @@ Grid<double> shape_relief(double width_km, double height_km, std::uint64_t seed)
     return raw;
 }
 
-} // namespace vimra::mkfolder::terrain_steps
+}  // namespace vimra::mkfolder::terrain_steps

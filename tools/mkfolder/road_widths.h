@@ -11,8 +11,7 @@ struct RoadWidth {
     double fill;
 };
 
-inline RoadWidth road_width(RoadKind kind)
-{
+inline RoadWidth road_width(RoadKind kind) {
     switch (kind) {
     case RoadKind::main: return {3.6, 2.7};
     case RoadKind::secondary: return {3.0, 2.2};
@@ -26,4 +25,4 @@ inline RoadWidth road_width(RoadKind kind)
 // Half the casing width in km at the 50 % scale.
 inline double road_half_km(RoadKind kind) { return road_width(kind).casing / 2 / 50.0; }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

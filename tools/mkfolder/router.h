@@ -16,16 +16,16 @@ namespace vimra::mkfolder {
 class Router {
 public:
     struct Costs {
-        double grade_linear = 30;    // per unit gradient (m per m)
-        double grade_square = 500;   // per gradient squared
-        double woods = 1.3;          // factor inside woodland
-        double river_step = 3;       // factor for a step along a river bed
-        double river_entry_km = 0.3; // extra cost of crossing onto a river
-        double reuse = 1.0;          // factor on cells marked as used
-        double avoid = 1.0;          // factor on cells marked to be avoided
+        double grade_linear = 30;     // per unit gradient (m per m)
+        double grade_square = 500;    // per gradient squared
+        double woods = 1.3;           // factor inside woodland
+        double river_step = 3;        // factor for a step along a river bed
+        double river_entry_km = 0.3;  // extra cost of crossing onto a river
+        double reuse = 1.0;           // factor on cells marked as used
+        double avoid = 1.0;           // factor on cells marked to be avoided
     };
 
-    Router(const Landscape &land, Costs costs);
+    Router(const Landscape& land, Costs costs);
 
     double step_km() const { return step_; }
     int cell_of(QPointF p) const;
@@ -35,7 +35,7 @@ public:
     std::vector<int> route(QPointF from, QPointF to);
     // Cells from a point to the nearest cell for which is_goal holds, within a cost
     // budget in km.
-    std::vector<int> route_to_any(QPointF from, const std::function<bool(int)> &is_goal, double budget_km);
+    std::vector<int> route_to_any(QPointF from, const std::function<bool(int)>& is_goal, double budget_km);
 
     void mark_used(int cell) { used_[cell] = 1; }
     void mark_avoided(int cell) { avoid_[cell] = 1; }
@@ -43,7 +43,7 @@ public:
 
 private:
     double step_cost(int a, int b, int dir) const;
-    std::vector<int> search(int start, int goal, const std::function<bool(int)> &is_goal, double budget);
+    std::vector<int> search(int start, int goal, const std::function<bool(int)>& is_goal, double budget);
 
     double step_;
     int nx_;
@@ -61,6 +61,6 @@ private:
 };
 
 // Smooths a lattice route into a drawable line, keeping its two ends in place.
-std::vector<QPointF> smooth_route(const std::vector<QPointF> &points, int passes);
+std::vector<QPointF> smooth_route(const std::vector<QPointF>& points, int passes);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

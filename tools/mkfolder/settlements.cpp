@@ -16,27 +16,23 @@ struct Candidate {
     double score;
 };
 
-} // namespace
+}  // namespace
 
 // Settlements grow where the ground is gentle and a stream is near, but not in the
 // stream's bed: sites are scored on a 250 m lattice and taken best first, keeping
 // each size class apart from the others.
-std::vector<Settlement> place_settlements(const Terrain &terrain, std::uint64_t seed)
-{
+std::vector<Settlement> place_settlements(const Terrain& terrain, std::uint64_t seed) {
     Rng rng(seed);
     const std::uint64_t noise_seed = rng.next();
     std::vector<Candidate> candidates;
     const double step = 0.25;
     for (double y = 1.4; y < terrain.height_km - 1.4; y += step)
         for (double x = 1.4; x < terrain.width_km - 1.4; x += step) {
-            if (terrain.is_lake(x, y))
-                continue;
+            if (terrain.is_lake(x, y)) continue;
             const double slope = terrain.slope_at(x, y);
-            if (slope > 70)
-                continue;
+            if (slope > 70) continue;
             const double river = terrain.river_distance(x, y, 2.0);
-            if (river < 0.14)
-                continue;
+            if (river < 0.14) continue;
             const double h = terrain.height_at(x, y);
             double score = -slope / 25.0;
             score += river < 0.9 ? 0.9 : 0.2;
@@ -46,31 +42,31 @@ std::vector<Settlement> place_settlements(const Terrain &terrain, std::uint64_t 
             candidates.push_back({QPointF(x, y), score});
         }
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate &a, const Candidate &b) { return a.score > b.score; });
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
 
     PlaceNames names(rng.next());
     std::vector<Settlement> out;
     auto take = [&](SettlementSize size, int wanted, double apart, double apart_small, double radius) {
         int got = 0;
-        for (const Candidate &c : candidates) {
-            if (got >= wanted)
-                break;
+        for (const Candidate& c : candidates) {
+            if (got >= wanted) break;
             bool free = true;
-            for (const Settlement &s : out) {
+            for (const Settlement& s : out) {
                 const double need = s.size == SettlementSize::town || size == SettlementSize::town
                                         ? std::max(apart, 3.2)
-                                        : (s.size == SettlementSize::hamlet || size == SettlementSize::hamlet ? apart_small : apart);
+                                        : (s.size == SettlementSize::hamlet || size == SettlementSize::hamlet
+                                               ? apart_small
+                                               : apart);
                 if (distance(s.centre, c.p) < need) {
                     free = false;
                     break;
                 }
             }
-            if (!free)
-                continue;
+            if (!free) continue;
             // A town also needs a river beside it and room around it on the sheet.
-            if (size == SettlementSize::town
-                && (terrain.river_distance(c.p.x(), c.p.y(), 1.2) >= 1.2 || c.p.x() < 6 || c.p.y() < 6
-                    || c.p.x() > terrain.width_km - 6 || c.p.y() > terrain.height_km - 6))
+            if (size == SettlementSize::town &&
+                (terrain.river_distance(c.p.x(), c.p.y(), 1.2) >= 1.2 || c.p.x() < 6 || c.p.y() < 6 ||
+                 c.p.x() > terrain.width_km - 6 || c.p.y() > terrain.height_km - 6))
                 continue;
             out.push_back({names.settlement(), c.p, size, radius * rng.range(0.85, 1.2)});
             ++got;
@@ -82,4 +78,4 @@ std::vector<Settlement> place_settlements(const Terrain &terrain, std::uint64_t 
     return out;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

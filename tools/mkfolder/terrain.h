@@ -13,14 +13,14 @@ namespace vimra::mkfolder {
 // sheet edge. Points are in km from the top-left corner of the sheet.
 struct River {
     std::vector<QPointF> points;
-    std::vector<double> flow_km2; // catchment area at each point
-    std::vector<double> level_m;  // water surface, never rising downstream
+    std::vector<double> flow_km2;  // catchment area at each point
+    std::vector<double> level_m;   // water surface, never rising downstream
     double max_flow() const { return flow_km2.empty() ? 0 : flow_km2.back(); }
 };
 
 struct Lake {
     double level_m = 0;
-    QPointF centre; // a node well inside the water, used for its name
+    QPointF centre;  // a node well inside the water, used for its name
     double area_km2 = 0;
 };
 
@@ -29,9 +29,9 @@ struct Lake {
 struct Terrain {
     double width_km = 0;
     double height_km = 0;
-    Grid<float> height;   // ground height in m; lake beds lie below their lake level
-    Grid<float> lake;     // level of the lake at or next to a node, NaN elsewhere
-    Grid<float> flow;     // catchment area in km2 draining through each node
+    Grid<float> height;  // ground height in m; lake beds lie below their lake level
+    Grid<float> lake;    // level of the lake at or next to a node, NaN elsewhere
+    Grid<float> flow;    // catchment area in km2 draining through each node
     std::vector<River> rivers;
     std::vector<Lake> lakes;
 
@@ -51,4 +51,4 @@ struct Terrain {
 
 Terrain build_terrain(double width_km, double height_km, std::uint64_t seed);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -15,8 +15,8 @@ constexpr int kToolbarIcon = 24;
 QStringList toolbar_buttons();
 
 // The picture of one button, kToolbarIcon square, transparent ground.
-QImage toolbar_picture(const QString &button);
+QImage toolbar_picture(const QString& button);
 
-bool write_toolbar_pictures(const QString &ui_dir, QString *error);
+bool write_toolbar_pictures(const QString& ui_dir, QString* error);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -11,23 +11,19 @@ namespace {
 struct Frame {
     double cx, cy, hx, hy;
     bool small;
-    bool diamond; // narrow box: simpler marks and small letters
+    bool diamond;  // narrow box: simpler marks and small letters
 };
 
-Frame frame_for(Side side, bool small)
-{
+Frame frame_for(Side side, bool small) {
     if (side == Side::blue)
         return small ? Frame{7, 10.5, 6, 3.5, true, false} : Frame{14, 19.5, 12, 8.5, false, false};
     return small ? Frame{7, 10, 3.5, 2, true, true} : Frame{14, 20, 7, 5, false, true};
 }
 
-void draw_frame(Sprite &s, const Frame &f)
-{
+void draw_frame(Sprite& s, const Frame& f) {
     if (!f.diamond) {
-        if (f.small)
-            s.rect(0, 6, 14, 15);
-        else
-            s.rect(1, 10, 27, 29);
+        if (f.small) s.rect(0, 6, 14, 15);
+        else s.rect(1, 10, 27, 29);
     } else {
         // Straight pixel lines between the four corners keep the diamond one pixel thin.
         const int cx = static_cast<int>(f.cx);
@@ -43,25 +39,22 @@ void draw_frame(Sprite &s, const Frame &f)
 
 class Marks {
 public:
-    Marks(Sprite &s, const Frame &f, bool large_letters) : s_(s), f_(f), large_letters_(large_letters) {}
+    Marks(Sprite& s, const Frame& f, bool large_letters) : s_(s), f_(f), large_letters_(large_letters) {}
 
     int x(double u) const { return static_cast<int>(std::floor(f_.cx + u * f_.hx + 0.5)); }
     int y(double v) const { return static_cast<int>(std::floor(f_.cy + v * f_.hy + 0.5)); }
     void line(double u0, double v0, double u1, double v1) { s_.line(x(u0), y(v0), x(u1), y(v1)); }
     double unit() const { return f_.small ? 1.0 : (f_.diamond ? 1.6 : 2.4); }
 
-    void draw(const UnitType &t)
-    {
+    void draw(const UnitType& t) {
         using namespace mark;
         const std::uint32_t m = t.marks;
         if (m & infantry) {
             line(-1, -1, 1, 1);
             line(-1, 1, 1, -1);
         }
-        if (m & recon)
-            line(-1, 1, 1, -1);
-        if (m & second)
-            s_.line(x(-1) + 3, y(1), x(1), y(-1) + (f_.small ? 2 : 3));
+        if (m & recon) line(-1, 1, 1, -1);
+        if (m & second) s_.line(x(-1) + 3, y(1), x(1), y(-1) + (f_.small ? 2 : 3));
         if (m & oval) {
             const double rx = f_.hx * (f_.small ? 0.62 : 0.6);
             const double ry = std::max(1.0, f_.hy * (f_.small ? 0.55 : 0.5));
@@ -73,12 +66,10 @@ public:
             line(-1, 1, 0, -1);
             line(0, -1, 1, 1);
         }
-        if (m & air_def)
-            s_.ellipse(f_.cx, f_.cy + f_.hy, f_.hx * 0.8, f_.hy * 1.1, false, -1);
+        if (m & air_def) s_.ellipse(f_.cx, f_.cy + f_.hy, f_.hx * 0.8, f_.hy * 1.1, false, -1);
         if (m & engineer) {
             line(-0.6, -0.4, 0.6, -0.4);
-            for (double u : {-0.6, 0.0, 0.6})
-                line(u, -0.4, u, 0.45);
+            for (double u : {-0.6, 0.0, 0.6}) line(u, -0.4, u, 0.45);
         }
         if (m & radio) {
             line(-1, -1, 0.3, -0.05);
@@ -93,8 +84,7 @@ public:
                 s_.line(x(0) + 1, y(-0.8), x(0) + 1, y(0.8));
             }
         }
-        if (m & supply)
-            line(-1, 0.55, 1, 0.55);
+        if (m & supply) line(-1, 0.55, 1, 0.55);
         if (m & repair) {
             line(-0.6, 0, 0.6, 0);
             line(-0.6, -0.4, -0.6, 0.4);
@@ -135,8 +125,7 @@ public:
             line(-0.35, -0.85, 0.35, -0.85);
             line(0, -0.85, 0, -0.55);
         }
-        if (m & mountain)
-            s_.triangle(x(0), y(0.45), x(0.3), y(1), x(-0.3), y(1), true);
+        if (m & mountain) s_.triangle(x(0), y(0.45), x(0.3), y(1), x(-0.3), y(1), true);
         if (m & wave) {
             const int yy = y(0.8);
             const int x0 = x(-0.6);
@@ -148,10 +137,8 @@ public:
             line(-0.6, 0.9, 0.45, 0.9);
             line(0.45, 0.9, 0.65, 0.6);
         }
-        if (m & heavy)
-            line(-1, -0.8, 1, -0.8);
-        if (m & light)
-            line(0, -1, 0, -0.55);
+        if (m & heavy) line(-1, -0.8, 1, -0.8);
+        if (m & light) line(0, -1, 0, -0.55);
         if (m & missile) {
             line(0, -0.35, 0, -0.95);
             line(0, -0.95, -0.2, -0.7);
@@ -169,15 +156,14 @@ public:
     }
 
 private:
-    Sprite &s_;
-    const Frame &f_;
+    Sprite& s_;
+    const Frame& f_;
     bool large_letters_;
 };
 
-} // namespace
+}  // namespace
 
-QImage unit_picture(const UnitType &type, Side side, bool small)
-{
+QImage unit_picture(const UnitType& type, Side side, bool small) {
     Sprite s(small ? 15 : 29, small ? 16 : 31);
     const Frame f = frame_for(side, small);
     draw_frame(s, f);
@@ -185,19 +171,19 @@ QImage unit_picture(const UnitType &type, Side side, bool small)
     return s.image();
 }
 
-void draw_marks(Sprite &s, const UnitType &type, double cx, double cy, double hx, double hy, bool tiny, bool large_letters)
-{
+void draw_marks(Sprite& s, const UnitType& type, double cx, double cy, double hx, double hy, bool tiny,
+                bool large_letters) {
     const Frame f{cx, cy, hx, hy, tiny, !large_letters};
     Marks(s, f, large_letters).draw(type);
 }
 
-QImage error_picture(Side side, bool small)
-{
+QImage error_picture(Side side, bool small) {
     Sprite s(small ? 15 : 29, small ? 16 : 31);
     const Frame f = frame_for(side, small);
     draw_frame(s, f);
-    s.text(QStringLiteral("?"), static_cast<int>(f.cx), static_cast<int>(std::floor(f.cy + 0.5)), !small && side == Side::blue);
+    s.text(QStringLiteral("?"), static_cast<int>(f.cx), static_cast<int>(std::floor(f.cy + 0.5)),
+           !small && side == Side::blue);
     return s.image();
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

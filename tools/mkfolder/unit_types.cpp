@@ -2,8 +2,7 @@
 
 namespace vimra::mkfolder {
 
-const std::vector<UnitType> &unit_types()
-{
+const std::vector<UnitType>& unit_types() {
     using namespace mark;
     static const std::vector<UnitType> types = {
         {QStringLiteral("Infantry"), infantry, {}},
@@ -110,4 +109,4 @@ const std::vector<UnitType> &unit_types()
     return types;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

@@ -42,27 +42,28 @@ enum : std::uint32_t {
 }
 
 struct UnitType {
-    QString name;       // also the picture's file name without ".gif"
+    QString name;  // also the picture's file name without ".gif"
     std::uint32_t marks = 0;
-    QString letters;    // letters shown in the frame, if any
+    QString letters;  // letters shown in the frame, if any
 };
 
 // The 91 types of each side, in list order.
-const std::vector<UnitType> &unit_types();
+const std::vector<UnitType>& unit_types();
 
 enum class Side { blue, red };
 
 // A type picture: 29 x 31, or 15 x 16 when small. Rows above the frame stay white
 // for the echelon marker the program draws over the picture.
-QImage unit_picture(const UnitType &type, Side side, bool small);
+QImage unit_picture(const UnitType& type, Side side, bool small);
 
 class Sprite;
 
 // Draws a type's marks into the box that the crossed lines of infantry span (centre
 // cx, cy and half sizes hx, hy); tiny selects the simplified marks of small pictures.
-void draw_marks(Sprite &s, const UnitType &type, double cx, double cy, double hx, double hy, bool tiny, bool large_letters);
+void draw_marks(Sprite& s, const UnitType& type, double cx, double cy, double hx, double hy, bool tiny,
+                bool large_letters);
 
 // The picture put in place of a missing one: the side's frame holding a question mark.
 QImage error_picture(Side side, bool small);
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

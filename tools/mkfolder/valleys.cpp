@@ -8,9 +8,9 @@
 
 namespace vimra::mkfolder::terrain_steps {
 
-Grid<float> carve_valleys(const Grid<double> &ground, const std::vector<River> &rivers, const std::vector<int> &lake_of,
-                          const Grid<float> &lake_level, std::uint64_t seed)
-{
+Grid<float> carve_valleys(const Grid<double>& ground, const std::vector<River>& rivers,
+                          const std::vector<int>& lake_of, const Grid<float>& lake_level,
+                          std::uint64_t seed) {
     const int nx = ground.nx;
     const int ny = ground.ny;
     const int n = nx * ny;
@@ -25,7 +25,7 @@ Grid<float> carve_valleys(const Grid<double> &ground, const std::vector<River> &
     const int bnx = static_cast<int>(width_km / bucket) + 1;
     const int bny = static_cast<int>(height_km / bucket) + 1;
     std::vector<std::vector<Seed>> buckets(static_cast<size_t>(bnx) * bny);
-    for (const River &r : rivers)
+    for (const River& r : rivers)
         for (size_t k = 0; k + 1 < r.points.size(); ++k) {
             const QPointF a = r.points[k];
             const QPointF b = r.points[k + 1];
@@ -69,17 +69,15 @@ Grid<float> carve_valleys(const Grid<double> &ground, const std::vector<River> &
                 const int bi = static_cast<int>(x / bucket);
                 const int bj = static_cast<int>(y / bucket);
                 double best = hgt;
-                double open = 1; // 0 on a river, 1 beyond its valley
+                double open = 1;  // 0 on a river, 1 beyond its valley
                 for (int b = std::max(0, bj - 1); b <= std::min(bny - 1, bj + 1); ++b)
                     for (int a = std::max(0, bi - 1); a <= std::min(bnx - 1, bi + 1); ++a)
-                        for (const Seed &sd : buckets[static_cast<size_t>(b) * bnx + a]) {
-                            if (sd.level >= hgt)
-                                continue;
+                        for (const Seed& sd : buckets[static_cast<size_t>(b) * bnx + a]) {
+                            if (sd.level >= hgt) continue;
                             const double dx = sd.x - x;
                             const double dy = sd.y - y;
                             const double d2 = dx * dx + dy * dy;
-                            if (d2 >= sd.radius * sd.radius)
-                                continue;
+                            if (d2 >= sd.radius * sd.radius) continue;
                             const double tt = std::sqrt(d2) / sd.radius;
                             const double u = std::clamp((tt - sd.floor) / (1.0 - sd.floor), 0.0, 1.0);
                             const double shape = 1.0 - (1.0 - u) * (1.0 - u);
@@ -91,8 +89,7 @@ Grid<float> carve_valleys(const Grid<double> &ground, const std::vector<River> &
                 hgt = best + open * 3.0 * fbm(x / 0.7, y / 0.7, seed, 3);
                 // A river leaving or entering a lake must not cut the shore below the water.
                 const float shore = lake_level.v[k];
-                if (!std::isnan(shore))
-                    hgt = std::max(hgt, std::min(ground.v[k], shore + 0.3));
+                if (!std::isnan(shore)) hgt = std::max(hgt, std::min(ground.v[k], shore + 0.3));
             }
             carved.v[k] = static_cast<float>(hgt);
         }
@@ -101,4 +98,4 @@ Grid<float> carve_valleys(const Grid<double> &ground, const std::vector<River> &
     return carved;
 }
 
-} // namespace vimra::mkfolder::terrain_steps
+}  // namespace vimra::mkfolder::terrain_steps

@@ -9,8 +9,8 @@ namespace vimra::mkfolder {
 
 // Woodland keeps to the steeper and higher ground and gives way to fields around the
 // settlements and along the water.
-Grid<float> grow_woods(const Terrain &terrain, const std::vector<Settlement> &settlements, std::uint64_t seed)
-{
+Grid<float> grow_woods(const Terrain& terrain, const std::vector<Settlement>& settlements,
+                       std::uint64_t seed) {
     Rng rng(seed);
     const std::uint64_t a = rng.next();
     const std::uint64_t b = rng.next();
@@ -27,22 +27,19 @@ Grid<float> grow_woods(const Terrain &terrain, const std::vector<Settlement> &se
             v += 0.006 * terrain.slope_at(x, y);
             v += 0.0012 * (terrain.height_at(x, y) - 160);
             v -= 0.22;
-            for (const Settlement &s : settlements) {
+            for (const Settlement& s : settlements) {
                 const double d = std::hypot(s.centre.x() - x, s.centre.y() - y);
                 const double reach = s.radius_km + (s.size == SettlementSize::hamlet ? 0.35 : 0.9);
-                if (d < 2.5 * reach)
-                    v -= 0.9 * std::exp(-(d / reach) * (d / reach));
+                if (d < 2.5 * reach) v -= 0.9 * std::exp(-(d / reach) * (d / reach));
             }
             const double river = terrain.river_distance(x, y, 0.3);
-            if (river < 0.3)
-                v -= 0.3 * (1 - river / 0.3);
+            if (river < 0.3) v -= 0.3 * (1 - river / 0.3);
             const float level = terrain.lake.at(i, j);
-            if (!std::isnan(level))
-                v -= 0.6;
+            if (!std::isnan(level)) v -= 0.6;
             w.at(i, j) = static_cast<float>(v);
         }
     });
     return w;
 }
 
-} // namespace vimra::mkfolder
+}  // namespace vimra::mkfolder

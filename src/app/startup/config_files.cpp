@@ -27,7 +27,8 @@ void read_default_datetime(State& state) {
         }
     }
     if (failed) {
-        tell(QStringLiteral("Error reading default date/time file.\nSetting date & time to Jan 01 2005, 00:00"));
+        tell(QStringLiteral(
+            "Error reading default date/time file.\nSetting date & time to Jan 01 2005, 00:00"));
         tell(QStringLiteral("Error occured at #2. Date found to be: ") + value_text(state.default_datetime));
         state.default_datetime = TaggedValue::of_text(kFallbackDateTime);
         write_default_file(path, state.default_datetime);

@@ -57,13 +57,15 @@ std::optional<TaggedValue> decode_other_kind(std::uint16_t code, QByteArrayView 
         return TaggedValue::of_int(static_cast<std::int16_t>(u16_at(record, 2)));
     case kBooleanCode:
         if (value_bytes < 2) return std::nullopt;
-        return TaggedValue::of_text(u16_at(record, 2) != 0 ? QStringLiteral("True") : QStringLiteral("False"));
+        return TaggedValue::of_text(u16_at(record, 2) != 0 ? QStringLiteral("True")
+                                                           : QStringLiteral("False"));
     case kDoubleCode:
         if (value_bytes < 8) return std::nullopt;
         return TaggedValue::of_double(std::bit_cast<double>(u64_at(record, 2)));
     case kCurrencyCode:
         if (value_bytes < 8) return std::nullopt;
-        return TaggedValue::of_double(static_cast<double>(std::bit_cast<std::int64_t>(u64_at(record, 2))) / 10000.0);
+        return TaggedValue::of_double(static_cast<double>(std::bit_cast<std::int64_t>(u64_at(record, 2))) /
+                                      10000.0);
     }
     return std::nullopt;
 }

@@ -18,9 +18,9 @@ namespace vimra {
 inline constexpr int kDefaultRecordLength = 30;
 
 // Record 1 as read. A record of no bytes is the empty value. Anything that cannot be a tagged
-// value is nullopt: a type code not read here (an object, an array, ...), or a value that runs past the record or past the
-// end of the file (a length field of 0xFFFF, a file of 3 bytes). A code-7 date is returned as its
-// date/time text, the form the rest of the program holds.
+// value is nullopt: a type code not read here (an object, an array, ...), or a value that runs past the
+// record or past the end of the file (a length field of 0xFFFF, a file of 3 bytes). A code-7 date is returned
+// as its date/time text, the form the rest of the program holds.
 std::optional<TaggedValue> decode_default_record(QByteArrayView record);
 
 // Record 1 holding a text: 08 00, the 2-byte length, the characters, zeros up to 30 bytes.

@@ -46,8 +46,8 @@ FrmAbout::FrmAbout(const QString& artwork_path, QWidget* parent)
     add_line(this, "lblMapCredit", QStringLiteral("Map graphics drawn for Vimra"), "red", 382);
     add_line(this, "lblSymbolCredit", QStringLiteral("Tactical symbols: the Vimra symbol set"), "red", 404);
     add_line(this, "lblAdapted",
-             QStringLiteral("Adapted for the players of this campaign, with the permission of the authors"), "blue",
-             426);
+             QStringLiteral("Adapted for the players of this campaign, with the permission of the authors"),
+             "blue", 426);
 
     auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -12,10 +12,11 @@ FrmAboutMap::FrmAboutMap(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setObjectName(QStringLiteral("frmAboutMap"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* text = new QLabel(QStringLiteral("The campaign map is drawn after the sheets of a 1:50,000 map series of "
-                                           "1922. Its grid, names and features follow that series; the colours "
-                                           "and the scanning are those of this edition."),
-                            this);
+    auto* text = new QLabel(
+        QStringLiteral("The campaign map is drawn after the sheets of a 1:50,000 map series of "
+                       "1922. Its grid, names and features follow that series; the colours "
+                       "and the scanning are those of this edition."),
+        this);
     text->setObjectName(QStringLiteral("lblSource"));
     text->setWordWrap(true);
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);

@@ -76,23 +76,26 @@ FrmError::FrmError(State& state, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    layout->addWidget(text_label(this, QStringLiteral("An error has occured! Please copy the information shown in "
-                                                      "the window below and paste it into an email. Then send "
-                                                      "this email to ") +
-                                           support_address() + QStringLiteral(". Thanks!")));
+    layout->addWidget(
+        text_label(this, QStringLiteral("An error has occured! Please copy the information shown in "
+                                        "the window below and paste it into an email. Then send "
+                                        "this email to ") +
+                             support_address() + QStringLiteral(". Thanks!")));
     layout->addWidget(txtError_, 1);
-    layout->addWidget(text_label(this, QStringLiteral("If you click on the Continue button, Vimra will try to "
-                                                      "continue. You should save any work in progress "
-                                                      "afterwards, and then restart Vimra.")));
-    layout->addWidget(text_label(this, QStringLiteral("If you click on the Exit button, Vimra will end immediately!")));
+    layout->addWidget(
+        text_label(this, QStringLiteral("If you click on the Continue button, Vimra will try to "
+                                        "continue. You should save any work in progress "
+                                        "afterwards, and then restart Vimra.")));
+    layout->addWidget(
+        text_label(this, QStringLiteral("If you click on the Exit button, Vimra will end immediately!")));
     layout->addLayout(buttons);
 }
 
 void FrmError::cmdCont_Click() { done(QDialog::Accepted); }
 
 void FrmError::cmdExit_Click() {
-    if (ui().message_box(QStringLiteral("Do you really want to exit?"), MsgButtons::YesNo, MsgIcon::Question) !=
-        MsgAnswer::Yes)
+    if (ui().message_box(QStringLiteral("Do you really want to exit?"), MsgButtons::YesNo,
+                         MsgIcon::Question) != MsgAnswer::Yes)
         return;
     state_.pic_map025 = QImage();
     state_.pic_map050 = QImage();

@@ -96,8 +96,8 @@ PrefRead read_preference_file(const QString& path) {
 
 QByteArray preference_line(const Preferences& prefs) {
     const auto truth = [](bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); };
-    return truth(prefs.small_units) + ',' + truth(prefs.zoom_labels) + ',' + truth(prefs.no_warnings) + ",\"" +
-           to_ansi(prefs.map_file_type) + "\"\r\n";
+    return truth(prefs.small_units) + ',' + truth(prefs.zoom_labels) + ',' + truth(prefs.no_warnings) +
+           ",\"" + to_ansi(prefs.map_file_type) + "\"\r\n";
 }
 
 bool write_preference_file(const QString& path, const Preferences& prefs) {

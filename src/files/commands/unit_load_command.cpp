@@ -16,11 +16,10 @@ namespace vimra {
 namespace {
 
 bool convert_previous_version() {
-    const QString question =
-        QStringLiteral("This unit file was made with a previous version of Vimra.\n"
-                       "Shall Vimra try to convert it automatically?\n"
-                       "If the conversion does not work, please send the file to ") +
-        support_address() + QStringLiteral("\nso that the problem can be looked into.");
+    const QString question = QStringLiteral("This unit file was made with a previous version of Vimra.\n"
+                                            "Shall Vimra try to convert it automatically?\n"
+                                            "If the conversion does not work, please send the file to ") +
+                             support_address() + QStringLiteral("\nso that the problem can be looked into.");
     return ui().message_box(question, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
 }
 
@@ -33,7 +32,8 @@ void tell_off_map(const Unit& u) {
 // Puts the checked units into slots unit_count onward and onto the map, or takes every one of
 // them back when one cannot be placed. Each record changes places with what its slot held, so that
 // taking the load back puts the old records back unchanged.
-UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& loaded, const QString& file_name) {
+UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& loaded,
+                           const QString& file_name) {
     const int first = s.unit_count;
     const int n = static_cast<int>(loaded.size());
     const std::int16_t cur_before = s.cur_unit;
@@ -88,8 +88,8 @@ UnitLoadResult load_units(State& s, UnitMapPlacer& placer, FileDialog& dialog) {
 
     // Opening a name that does not exist creates the file empty, as opening a record file does;
     // a named set is only ever read.
-    const RecordFileContents file =
-        read_record_file(*path, kUnitSlotLength, s.named_mode ? MissingFile::Fail : MissingFile::Create);
+    const RecordFileContents file = read_record_file(*path, kUnitSlotLength,
+                                                     s.named_mode ? MissingFile::Fail : MissingFile::Create);
     if (!file.ok()) {
         if (s.named_mode && file.status.error == FileError::NotFound) return UnitLoadResult::NothingLoaded;
         return refused(file.status.error_number());

@@ -39,10 +39,11 @@ bool refresh_from_icon(Unit& u, QPointF icon) {
 
 void report_failure(const FileStatus& status, const QString& unit_name) {
     if (status.error == FileError::ItemTooLong) {
-        ui().message_box(QStringLiteral("The unit ") + unit_name +
-                             QStringLiteral(" cannot be saved: its texts are too long for the unit file.\n"
-                                            "Shorten its orders or names and save again. No file was written."),
-                         MsgButtons::OK, MsgIcon::Exclamation);
+        ui().message_box(
+            QStringLiteral("The unit ") + unit_name +
+                QStringLiteral(" cannot be saved: its texts are too long for the unit file.\n"
+                               "Shorten its orders or names and save again. No file was written."),
+            MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     tell_save_error(unit_file_kind(), status.error_number());
@@ -70,7 +71,8 @@ UnitSaveResult save_units(State& s, const UnitMapView& map, FileDialog& dialog, 
         }
         Unit& copy = s.units_to_save[j];
         copy = live;
-        if (fault.ok() && (!refreshed || !unit_to_base_scale(copy, map.icon_size(i), s.zoom_level, s.pref_small_units)))
+        if (fault.ok() &&
+            (!refreshed || !unit_to_base_scale(copy, map.icon_size(i), s.zoom_level, s.pref_small_units)))
             fault = {FileError::ItemUnwritable, j};
         ++j;
     }

@@ -92,8 +92,7 @@ public:
     // over indices() instead.
     class iterator {
     public:
-        iterator(typename Slots::const_iterator it, typename Slots::const_iterator end)
-            : it_(it), end_(end) {
+        iterator(typename Slots::const_iterator it, typename Slots::const_iterator end) : it_(it), end_(end) {
             skip_empty();
         }
         T& operator*() const { return static_cast<T&>(**it_); }

@@ -103,8 +103,9 @@ void DragTracker::move(const QPointF& global) {
     Control* control = picture ? picture->control_at(local) : nullptr;
 
     const QPointF corner = local - s.grab;
-    const QRect outline(QPoint(static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y()))),
-                        s.source->pixel_rect().size());
+    const QRect outline(
+        QPoint(static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y()))),
+        s.source->pixel_rect().size());
     DragAccess::outline(picture, outline);
 
     if (s.has_target && picture == s.over_picture && control == s.over_control) {

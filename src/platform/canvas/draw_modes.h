@@ -8,7 +8,7 @@
 namespace vimra {
 
 namespace draw_mode {
-inline constexpr int kMaskPen = 9;   // pen AND picture: tints without hiding
+inline constexpr int kMaskPen = 9;  // pen AND picture: tints without hiding
 inline constexpr int kXorPen = 7;
 inline constexpr int kCopyPen = 13;  // the pen colour unchanged
 }  // namespace draw_mode

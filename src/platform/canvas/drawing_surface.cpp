@@ -64,8 +64,8 @@ QImage opaque_on_white(const QImage& picture) {
 
 QImage prepare_picture(const QImage& picture) {
     if (picture.isNull()) return picture;
-    const QImage::Format wanted =
-        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format wanted = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32;
     return picture.format() == wanted ? picture : picture.convertToFormat(wanted);
 }
 
@@ -73,8 +73,7 @@ DrawingSurface::DrawingSurface() : back_colour_(syscolour::kButtonFace) {}
 
 // --- drawing steps ---
 
-void DrawingSurface::line(double x1, double y1, double x2, double y2,
-                          std::optional<std::int32_t> colour) {
+void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optional<std::int32_t> colour) {
     run([=](QPainter& p, const DrawAttributes& a, const QRegion*) {
         draw(p, line_figure({x1, y1}, {x2, y2}), figure_style(a, colour.value_or(a.fore_colour), false),
              a.draw_width);
@@ -93,9 +92,10 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, bool filled
             return;
         }
         // Both corners belong to the box.
-        const QRect cells(QPoint(static_cast<int>(std::nearbyint(r.left())), static_cast<int>(std::nearbyint(r.top()))),
-                          QPoint(static_cast<int>(std::nearbyint(r.right())),
-                                 static_cast<int>(std::nearbyint(r.bottom()))));
+        const QRect cells(
+            QPoint(static_cast<int>(std::nearbyint(r.left())), static_cast<int>(std::nearbyint(r.top()))),
+            QPoint(static_cast<int>(std::nearbyint(r.right())),
+                   static_cast<int>(std::nearbyint(r.bottom()))));
         const FigureStyle style{Qt::NoPen, QBrush(resolve_colour(c)), a.draw_mode};
         draw(p, box_figure(QRectF(cells)), style, 0);
     });
@@ -143,7 +143,8 @@ void DrawingSurface::polygon(const MapPoint* points, int count) {
     QPolygon poly(count);
     for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
     run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        draw(p, points_figure(Figure::Kind::Polygon, poly), figure_style(a, a.fore_colour, true), a.draw_width);
+        draw(p, points_figure(Figure::Kind::Polygon, poly), figure_style(a, a.fore_colour, true),
+             a.draw_width);
     });
 }
 
@@ -152,7 +153,8 @@ void DrawingSurface::polyline(const MapPoint* points, int count) {
     QPolygon poly(count);
     for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
     run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        draw(p, points_figure(Figure::Kind::Polyline, poly), figure_style(a, a.fore_colour, false), a.draw_width);
+        draw(p, points_figure(Figure::Kind::Polyline, poly), figure_style(a, a.fore_colour, false),
+             a.draw_width);
     });
 }
 
@@ -194,8 +196,8 @@ void DrawingSurface::paint_picture(const QImage& picture, double x, double y, st
     paint_picture(picture, QRectF(x, y, picture.width(), picture.height()), QRectF(), op);
 }
 
-void DrawingSurface::paint_picture(const QImage& picture, const QRectF& target,
-                                   const QRectF& source, std::uint32_t op) {
+void DrawingSurface::paint_picture(const QImage& picture, const QRectF& target, const QRectF& source,
+                                   std::uint32_t op) {
     if (picture.isNull() || target.isEmpty()) return;
     const QRectF src = source.isEmpty() ? QRectF(picture.rect()) : source;
     const bool copy = op == raster_op::kSrcCopy;
@@ -306,9 +308,7 @@ void DrawingSurface::end_paint() {
     exposed_ = QRegion();
 }
 
-QRegion DrawingSurface::exposed() const {
-    return painter_ ? exposed_ : QRegion(QRect(QPoint(0, 0), size_));
-}
+QRegion DrawingSurface::exposed() const { return painter_ ? exposed_ : QRegion(QRect(QPoint(0, 0), size_)); }
 
 void DrawingSurface::flush_background() {
     if (!background_pending_ || !painter_) return;

@@ -64,8 +64,7 @@ public:
     // start to end. A negative angle also draws the radius to that end; with both negative the
     // pie is filled like a circle. The text position moves to the centre.
     void circle(double x, double y, double radius, std::optional<std::int32_t> colour = {},
-                std::optional<double> start = {}, std::optional<double> end = {},
-                double aspect = 1.0);
+                std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
     // A closed polygon (pen outline, fill style interior, alternate filling) and an open
     // polyline; fewer than two points draw nothing.
     void polygon(const MapPoint* points, int count);
@@ -79,8 +78,7 @@ public:
     // A picture at (x, y), unscaled or scaled to the destination rectangle, with a raster
     // operation (copy, AND, ...). Fully transparent pixels stay out of a copy, and count as white
     // for the other operations.
-    void paint_picture(const QImage& picture, double x, double y,
-                       std::uint32_t op = raster_op::kSrcCopy);
+    void paint_picture(const QImage& picture, double x, double y, std::uint32_t op = raster_op::kSrcCopy);
     void paint_picture(const QImage& picture, const QRectF& target, const QRectF& source = {},
                        std::uint32_t op = raster_op::kSrcCopy);
     // Everything drawn disappears; the background shows again.

@@ -18,7 +18,8 @@ const std::uint8_t* hatch_of(Qt::BrushStyle style) {
         for (int i = 0; i < 6; ++i) {
             QImage cell(8, 8, QImage::Format_ARGB32_Premultiplied);
             cell.fill(Qt::transparent);
-            QPainter(&cell).fillRect(cell.rect(), QBrush(Qt::black, static_cast<Qt::BrushStyle>(Qt::HorPattern + i)));
+            QPainter(&cell).fillRect(cell.rect(),
+                                     QBrush(Qt::black, static_cast<Qt::BrushStyle>(Qt::HorPattern + i)));
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
                     if (qAlpha(cell.pixel(x, y))) out[i][y] |= static_cast<std::uint8_t>(1u << x);
@@ -97,7 +98,8 @@ bool whole(double v) { return v == std::floor(v); }
 
 bool combinable(const QImage& image) {
     const QImage::Format f = image.format();
-    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ private:
 
     QPainter& p_;
     QImage* image_ = nullptr;  // set when pixels are combined here
-    QPoint offset_;             // where the painter's 0, 0 lies in the image
-    QRect drawable_;            // the image, in the painter's coordinates, within its clip
+    QPoint offset_;            // where the painter's 0, 0 lies in the image
+    QRect drawable_;           // the image, in the painter's coordinates, within its clip
     std::optional<QRegion> clip_;
     QImage scratch_;
     QRect scratch_rect_;  // the part of the painter's coordinates the scratch holds

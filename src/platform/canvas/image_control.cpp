@@ -29,8 +29,7 @@ void ImageControl::paint(QPainter& painter) const {
         painter.drawImage(r, picture_);
     } else {
         // A control smaller than its picture shows the picture's top-left part.
-        painter.drawImage(r.topLeft(), picture_,
-                          QRect(QPoint(0, 0), r.size().boundedTo(picture_.size())));
+        painter.drawImage(r.topLeft(), picture_, QRect(QPoint(0, 0), r.size().boundedTo(picture_.size())));
     }
 }
 

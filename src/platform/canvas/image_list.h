@@ -20,7 +20,8 @@ inline constexpr QSize kSmallIconSize(15, 16);
 class ImageList {
 public:
     static constexpr int kErrIndexOutOfBounds = err::kImageListIndexOutOfBounds;
-    static constexpr int kErrSizeReadOnly = err::kImageListSizeReadOnly;  // the size of a list that holds images
+    static constexpr int kErrSizeReadOnly =
+        err::kImageListSizeReadOnly;  // the size of a list that holds images
 
     // An empty size is taken from the first picture added.
     explicit ImageList(QSize image_size = QSize());

@@ -104,8 +104,7 @@ void LabelControl::look_changed() {
 void LabelControl::text_changed() {
     rendering_.valid = false;
     if (auto_size_) {
-        const QSizeF text =
-            QFontMetricsF(font_).size(0, caption_.isEmpty() ? QStringLiteral(" ") : caption_);
+        const QSizeF text = QFontMetricsF(font_).size(0, caption_.isEmpty() ? QStringLiteral(" ") : caption_);
         const double w = caption_.isEmpty() ? 0.0 : std::ceil(text.width());
         move(left(), top(), w + 2 * frame(), std::ceil(text.height()) + 2 * frame());
     }

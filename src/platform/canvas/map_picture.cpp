@@ -94,8 +94,7 @@ namespace {
 // QRect::intersects for a rectangle of positive size, without the call.
 bool meets(const QRect& a, const QRect& b) {
     if (a.left() > a.right() || a.top() > a.bottom()) return a.intersects(b);
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 }  // namespace
 

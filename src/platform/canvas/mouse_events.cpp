@@ -4,10 +4,10 @@ namespace vimra {
 
 int button_code(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return mouse::kLeft;
-        case Qt::RightButton: return mouse::kRight;
-        case Qt::MiddleButton: return mouse::kMiddle;
-        default: return 0;
+    case Qt::LeftButton: return mouse::kLeft;
+    case Qt::RightButton: return mouse::kRight;
+    case Qt::MiddleButton: return mouse::kMiddle;
+    default: return 0;
     }
 }
 

@@ -10,9 +10,7 @@
 namespace vimra {
 
 ShapeControl::ShapeControl()
-    : BoxControl(kKind),
-      border_colour_(syscolour::kWindowText),
-      back_colour_(syscolour::kWindowBackground) {}
+    : BoxControl(kKind), border_colour_(syscolour::kWindowText), back_colour_(syscolour::kWindowBackground) {}
 
 void ShapeControl::set_shape(int shape) {
     shape_ = shape;

@@ -14,8 +14,12 @@ constexpr std::int32_t rgb(int r, int g, int b) {
 }
 
 constexpr int red_of(std::int32_t c) { return static_cast<int>(static_cast<std::uint32_t>(c) & 0xFF); }
-constexpr int green_of(std::int32_t c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 8) & 0xFF); }
-constexpr int blue_of(std::int32_t c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 16) & 0xFF); }
+constexpr int green_of(std::int32_t c) {
+    return static_cast<int>((static_cast<std::uint32_t>(c) >> 8) & 0xFF);
+}
+constexpr int blue_of(std::int32_t c) {
+    return static_cast<int>((static_cast<std::uint32_t>(c) >> 16) & 0xFF);
+}
 
 namespace syscolour {
 inline constexpr std::int32_t kWindowBackground = static_cast<std::int32_t>(0x80000005u);

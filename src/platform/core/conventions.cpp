@@ -101,8 +101,7 @@ double numeric_value(const QString& text) {
     if (!seen_digit) return 0.0;
 
     std::string number = mantissa;
-    const bool exponent_has_digits =
-        !exponent.empty() && is_digit(static_cast<char16_t>(exponent.back()));
+    const bool exponent_has_digits = !exponent.empty() && is_digit(static_cast<char16_t>(exponent.back()));
     if (exponent_has_digits) number += 'e' + exponent;
 
     double value = 0.0;

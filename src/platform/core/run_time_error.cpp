@@ -51,15 +51,14 @@ constexpr ErrorText kErrorTable[] = {
 QString error_description(int number) {
     const auto* last = std::end(kErrorTable);
     const auto* it = std::lower_bound(std::begin(kErrorTable), last, number,
-                                     [](const ErrorText& e, int n) { return e.number < n; });
+                                      [](const ErrorText& e, int n) { return e.number < n; });
     if (it != last && it->number == number) return QString::fromLatin1(it->description);
     return QStringLiteral("Application-defined or object-defined error");
 }
 
 QString error_window_text(const QString& place, int number) {
     return QStringLiteral("Error occured in: '") + place + QStringLiteral("'. Error number is: ") +
-           QString::number(number) + QStringLiteral(" (") + error_description(number) +
-           QStringLiteral(")");
+           QString::number(number) + QStringLiteral(" (") + error_description(number) + QStringLiteral(")");
 }
 
 }  // namespace vimra

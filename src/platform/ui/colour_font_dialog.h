@@ -11,8 +11,8 @@ namespace vimra {
 // and is offered by the next colour dialog and as the font colour of the next font dialog.
 class ColourFontDialog {
 public:
-    std::int32_t colour = 0;  // before: offered; after: chosen (red in the low byte)
-    FontChoice font;          // before: offered (its colour is replaced by `colour`); after: chosen
+    std::int32_t colour = 0;    // before: offered; after: chosen (red in the low byte)
+    FontChoice font;            // before: offered (its colour is replaced by `colour`); after: chosen
     bool cancel_error = false;  // a cancel throws RunTimeError(err::kCancel)
 
     // True when the user chose; false on cancel (or the error above), and then nothing changes.

@@ -11,11 +11,11 @@ namespace vimra {
 
 class FileDialog {
 public:
-    QString title;           // empty: the dialog's usual title
+    QString title;  // empty: the dialog's usual title
     QString initial_folder;
-    QString file_name;       // before: the proposed name; after: the chosen name with its folder
-    QString filter;          // pipe form, "Text (*.txt)|*.txt"
-    int filter_index = 1;    // counted from 1; after: the entry the user had chosen
+    QString file_name;              // before: the proposed name; after: the chosen name with its folder
+    QString filter;                 // pipe form, "Text (*.txt)|*.txt"
+    int filter_index = 1;           // counted from 1; after: the entry the user had chosen
     bool overwrite_prompt = false;  // a save dialog asks before replacing an existing file
     bool cancel_error = false;      // a cancel throws RunTimeError(err::kCancel)
 

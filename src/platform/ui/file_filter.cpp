@@ -15,12 +15,9 @@ QStringList qt_name_filters(const QString& filter) {
         patterns.replace(u';', u' ');
         patterns = patterns.simplified();
         const QString bracketed = QLatin1Char('(') + patterns + QLatin1Char(')');
-        if (description.isEmpty())
-            out << bracketed;
-        else if (description.endsWith(bracketed))
-            out << description;
-        else
-            out << description + QLatin1Char(' ') + bracketed;
+        if (description.isEmpty()) out << bracketed;
+        else if (description.endsWith(bracketed)) out << description;
+        else out << description + QLatin1Char(' ') + bracketed;
     }
     return out;
 }

@@ -26,9 +26,8 @@ void OptionGroup::add(int index, QAbstractButton* button, std::function<void()> 
 
     // A click on an unselected option selects it, which runs the handlers through toggled();
     // a click on the selected option changes nothing in Qt, so clicked() runs them instead.
-    connect(button, &QAbstractButton::pressed, this, [this, button] {
-        pressed_while_selected_ = button->isChecked() ? button : nullptr;
-    });
+    connect(button, &QAbstractButton::pressed, this,
+            [this, button] { pressed_while_selected_ = button->isChecked() ? button : nullptr; });
     connect(button, &QAbstractButton::clicked, this, [this, button, index] {
         const bool was_selected = pressed_while_selected_ == button;
         pressed_while_selected_ = nullptr;

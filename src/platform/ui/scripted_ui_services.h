@@ -22,8 +22,8 @@ public:
         QString text;  // message text, input prompt, or file dialog title
         MsgButtons buttons = MsgButtons::OK;
         MsgIcon icon = MsgIcon::None;
-        QString default_text;  // input boxes
-        FileRequest file;      // file dialogs
+        QString default_text;     // input boxes
+        FileRequest file;         // file dialogs
         std::int32_t colour = 0;  // colour dialogs: the colour offered
         FontChoice font;          // font dialogs: the font offered
     };

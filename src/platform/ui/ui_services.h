@@ -23,11 +23,11 @@ enum class MsgAnswer { OK, Cancel, Yes, No };
 struct FileRequest {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
-    QString title;           // empty: the dialog's usual title
+    QString title;  // empty: the dialog's usual title
     QString initial_folder;
-    QString file_name;       // the proposed name, with or without a folder
+    QString file_name;  // the proposed name, with or without a folder
     QString filter;
-    int filter_index = 1;    // counted from 1
+    int filter_index = 1;           // counted from 1
     bool overwrite_prompt = false;  // save: ask before replacing an existing file
 };
 
