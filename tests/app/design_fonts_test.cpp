@@ -28,13 +28,9 @@ TEST(DesignFonts, ArialAndMsSansSerifResolveToTheirMetricTwin) {
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
 }
 
-TEST(DesignFonts, CaptionsOfTheAddUnitDialogAndTheUnitPanelFit) {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    testing_units::ProgramFolder folder;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    auto w = testing_units::make_main_window(*s, folder);
-    testing_units::show_main_window(*w);
+using DesignFontsWindow = testing_units::MainWindowTest;
+
+TEST_F(DesignFontsWindow, CaptionsOfTheAddUnitDialogAndTheUnitPanelFit) {
     QWidget* panel = w->findChild<QWidget*>(QStringLiteral("picUnitInfo"));
     ASSERT_NE(panel, nullptr);
     panel->show();

@@ -24,18 +24,12 @@
 namespace vimra {
 namespace {
 
-struct EscapedError : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
+struct EscapedError : testing_units::MainWindowTest {
     QStringList reports;  // the texts of the error windows, in the order shown
     QTimer poll;          // closes every error window with "Continue" once it is shown
 
     void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
-        testing_units::show_main_window(*w);
+        MainWindowTest::SetUp();
         // As the program installs it: the error window over the main window.
         app().set_error_report(
             [this](const QString& place, const RunTimeError& e) { show_error(*s, place, e, w.get()); });

@@ -28,16 +28,10 @@ namespace vimra {
 namespace {
 
 // A main window over the sample sheet's sizes, its view laid out 715 x 592 as at design.
-struct MainWindow : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
-
+struct MainWindow : testing_units::MainWindowTest {
     void SetUp() override {
         s->default_datetime_text = QStringLiteral("Jan 01 2000 00:00");
-        w = testing_units::make_main_window(*s, folder);
+        build();
         EXPECT_TRUE(script.messages().isEmpty());
         w->show();
         lay_out(715 + 299, 592 + 102);

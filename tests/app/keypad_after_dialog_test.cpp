@@ -26,23 +26,7 @@
 namespace vimra {
 namespace {
 
-struct KeypadAfterDialog : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
-
-    void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
-        testing_units::show_main_window(*w);
-    }
-
-    QPoint at(QWidget* widget, QPoint p) const { return widget->mapTo(w.get(), p); }
-    void click(QWidget* widget, QPoint p) {
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at(widget, p));
-    }
-    void click_map(int x, int y) { click(w->view().picMap(), QPoint(x, y)); }
+struct KeypadAfterDialog : testing_units::MainWindowTest {
     // A key as the window system sends it: to the window, which hands it to its focused control.
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::KeypadModifier) {
         QTest::keyClick(w->windowHandle(), k, mods);

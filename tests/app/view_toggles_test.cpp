@@ -36,17 +36,10 @@ namespace {
 
 using testing_units::kLand;
 
-struct ViewToggles : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
-
+struct ViewToggles : testing_units::MainWindowTest {
     void SetUp() override {
         ManualTimer::set_real_timers(false);
-        w = testing_units::make_main_window(*s, folder);
-        testing_units::show_main_window(*w);
+        MainWindowTest::SetUp();
     }
     void TearDown() override {
         w.reset();

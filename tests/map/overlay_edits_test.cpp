@@ -64,18 +64,12 @@ private:
     QRegion painted_;
 };
 
-struct OverlayEdits : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
+struct OverlayEdits : testing_units::MainWindowTest {
     std::unique_ptr<PaintWatch> watch;
     QImage screen_;
 
     void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
-        testing_units::show_main_window(*w);
+        MainWindowTest::SetUp();
         watch = std::make_unique<PaintWatch>(map());
         screen_ = grab();
     }

@@ -116,15 +116,11 @@ void set_computed(State& s) {
                        : QStringLiteral("Arial");
 }
 
-struct InitMap : ::testing::Test {
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-
+// The window is built by each test once it has set the state up as it needs.
+struct InitMap : testing_units::MainWindowTest {
+    void SetUp() override {}
     void start() {
-        w = testing_units::make_main_window(*s, folder);
+        build();
         EXPECT_TRUE(script.messages().isEmpty());
     }
     // A fresh State with what start-up gives init_map (the pictures, the program folder) and

@@ -3,7 +3,10 @@
 // folder with every unit picture, initialised as at start-up and shown.
 
 #include "app/frm_map.h"
+#include "map/map_view.h"
 #include "model/state.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/ui/scripted_ui_services.h"
 #include "support/unit_pictures_folder.h"
 
 #include <QTest>
@@ -34,5 +37,29 @@ inline void show_main_window(FrmMap& w) {
     w.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
 }
+
+// The fixture of the tests that drive the whole main window: a fresh state, the scripted
+// dialogs, a throw-away program folder, and the window built over them and shown. A test that
+// needs more before the window is built overrides SetUp and calls build() itself.
+struct MainWindowTest : ::testing::Test {
+    std::unique_ptr<State> s = std::make_unique<State>();
+    std::unique_ptr<FrmMap> w;
+    ScriptedUiServices script;
+    ScopedUi scoped{script};
+    ProgramFolder folder;
+
+    void SetUp() override {
+        build();
+        show_main_window(*w);
+    }
+    void build() { w = make_main_window(*s, folder); }
+
+    // A click as the window system sends it: to the window, at `p` inside `widget`.
+    QPoint at(QWidget* widget, QPoint p) const { return widget->mapTo(w.get(), p); }
+    void click(QWidget* widget, QPoint p) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at(widget, p));
+    }
+    void click_map(int x, int y) { click(w->view().picMap(), QPoint(x, y)); }
+};
 
 }  // namespace vimra::testing_units
