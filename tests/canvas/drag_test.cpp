@@ -28,7 +28,7 @@ struct Drag : ::testing::Test {
 
     void SetUp() override {
         w.map->move(-300, -200);
-        auto& icons = w.map->add_array<ImageControl>("imgUnit");
+        auto& icons = w.map->add_array<ImageControl>(QStringLiteral("imgUnit"));
         icon = &icons.load(3);
         icon->set_picture(QImage(29, 31, QImage::Format_RGB32));
         icon->move(310, 210);
@@ -40,7 +40,7 @@ struct Drag : ::testing::Test {
                           point(x, y));
         };
 
-        auto& labels = w.map->add_array<LabelControl>("lblUser");
+        auto& labels = w.map->add_array<LabelControl>(QStringLiteral("lblUser"));
         LabelControl& label = labels.load(1);
         label.move(400, 300, 50, 20);
         label.set_visible(true);
@@ -102,7 +102,7 @@ TEST_F(Drag, ADropOnTheOverviewReachesTheOverview) {
 TEST_F(Drag, UnloadingTheDraggedControlEndsTheDragWithoutADrop) {
     grab_icon();
     w.move(w.map, {360, 260});
-    w.map->array<ImageControl>("imgUnit").unload(3);
+    w.map->array<ImageControl>(QStringLiteral("imgUnit")).unload(3);
     EXPECT_FALSE(MapPicture::drag_active());
     w.release(w.map, {360, 260});
     EXPECT_EQ(log, (Log{"map enter 360,260"}));

@@ -280,7 +280,7 @@ TEST(Print, TextGoesToTheTextPositionWhichMovesOn) {
         d.set_fore_colour(0);
         d.set_current_x(5);
         d.set_current_y(3);
-        d.print("Wg");
+        d.print(QStringLiteral("Wg"));
     });
     EXPECT_EQ(s.attributes().current_x, 0);
     EXPECT_EQ(s.attributes().current_y, 3 + s.text_height());
@@ -290,8 +290,8 @@ TEST(Print, TextGoesToTheTextPositionWhichMovesOn) {
     }
     EXPECT_TRUE(inked);
     EXPECT_EQ(at(img, 2, 20), kWhite);
-    s.print("Wg", false);
-    EXPECT_EQ(s.attributes().current_x, s.text_width("Wg"));
+    s.print(QStringLiteral("Wg"), false);
+    EXPECT_EQ(s.attributes().current_x, s.text_width(QStringLiteral("Wg")));
 }
 
 // Drawing on a picture outside its own paint: the map paint draws the overview's paths.
@@ -349,7 +349,7 @@ TEST(ShapeControl, MaskPenShapeTintsTheMapBelowIt) {
     MapPicture map;
     map.resize(40, 40);
     map.set_back_colour(rgb(200, 100, 50));
-    auto& shape = map.add_array<ShapeControl>("shpObject")(0);
+    auto& shape = map.add_array<ShapeControl>(QStringLiteral("shpObject"))(0);
     shape.move(10, 10, 20, 20);
     shape.set_draw_mode(draw_mode::kMaskPen);
     shape.set_fill_style(fill_style::kSolid);

@@ -33,8 +33,8 @@ QImage marker() {
 
 TEST(ImageList, OverlayShowsTheBackgroundThroughWhiteAndTransparentPixels) {
     ImageList list(kNormalIconSize);
-    const int type = list.add(type_picture(), "Infantry");
-    const int echelon = list.add(marker(), "Company");
+    const int type = list.add(type_picture(), QStringLiteral("Infantry"));
+    const int echelon = list.add(marker(), QStringLiteral("Company"));
     list.set_background_colour(rgb(51, 102, 255));
 
     const QImage icon = list.overlay(type, echelon);
@@ -52,11 +52,11 @@ TEST(ImageList, OverlayShowsTheBackgroundThroughWhiteAndTransparentPixels) {
 
 TEST(ImageList, IndexesAreOneBasedAndChecked) {
     ImageList list(kSmallIconSize);
-    EXPECT_EQ(list.add(marker(), "a"), 1);  // scaled to 15 x 16
+    EXPECT_EQ(list.add(marker(), QStringLiteral("a")), 1);  // scaled to 15 x 16
     EXPECT_EQ(list.image(1).size(), kSmallIconSize);
-    list.add_at(1, type_picture(), "b");
-    EXPECT_EQ(list.tag(1), "b");
-    EXPECT_EQ(list.tag(2), "a");
+    list.add_at(1, type_picture(), QStringLiteral("b"));
+    EXPECT_EQ(list.tag(1), QStringLiteral("b"));
+    EXPECT_EQ(list.tag(2), QStringLiteral("a"));
 
     auto error_of = [](auto f) {
         try {

@@ -49,13 +49,13 @@ struct Dispatch : ::testing::Test {
     void SetUp() override {
         w.map->move(-300, -200);  // scrolled: map pixels 300..699 x 200..499 are in view
         log_picture(*w.map, log);
-        auto& labels = w.map->add_array<LabelControl>("lblUser");
+        auto& labels = w.map->add_array<LabelControl>(QStringLiteral("lblUser"));
         log_array(labels, log);
         label = &labels.load(1);
         label->move(320.5, 230, 40, 20);
         label->set_visible(true);
         // A shape over the label lets the clicks through to it.
-        auto& shape = w.map->add_array<ShapeControl>("shpObject")(0);
+        auto& shape = w.map->add_array<ShapeControl>(QStringLiteral("shpObject"))(0);
         shape.move(300, 200, 200, 200);
     }
 
@@ -114,7 +114,7 @@ TEST_F(Dispatch, InvisibleControlsAreNotHit) {
 }
 
 TEST_F(Dispatch, DoubleClickTakesThePlaceOfTheSecondPress) {
-    auto& icons = w.map->add_array<ImageControl>("imgUnit");
+    auto& icons = w.map->add_array<ImageControl>(QStringLiteral("imgUnit"));
     log_array(icons, log);
     icons(0).set_picture(QImage(29, 31, QImage::Format_RGB32));
     icons(0).move(500, 300);

@@ -22,7 +22,7 @@ struct Repaint : ::testing::Test {
 };
 
 TEST_F(Repaint, AMovedControlRepaintsOnlyItsOldAndNewRectangles) {
-    auto& icon = w.map->add_array<ImageControl>("imgUnit")(0);
+    auto& icon = w.map->add_array<ImageControl>(QStringLiteral("imgUnit"))(0);
     icon.set_picture(QImage(29, 31, QImage::Format_RGB32));
     icon.move(310.5, 210);
     QApplication::processEvents();
@@ -35,7 +35,7 @@ TEST_F(Repaint, AMovedControlRepaintsOnlyItsOldAndNewRectangles) {
 }
 
 TEST_F(Repaint, ManyChangesAtOnceBecomeOneRepaintOfTheView) {
-    auto& labels = w.map->add_array<LabelControl>("lblUnitName");
+    auto& labels = w.map->add_array<LabelControl>(QStringLiteral("lblUnitName"));
     for (int i = 1; i <= 300; ++i) labels.load(i).move(300 + i, 300, 20, 10);
     for (int i = 1; i <= 300; ++i) labels(i).set_visible(true);
     QApplication::processEvents();
@@ -54,7 +54,7 @@ TEST_F(Repaint, ARequestedRepaintHasRunWhenTheRequestReturns) {
 
 TEST_F(Repaint, AGrabOfTheViewShowsTheDrawingAndTheControls) {
     w.map->set_paint_handler([](DrawingSurface& s) { s.box(340, 240, 359, 259, true, rgb(255, 0, 0)); });
-    auto& label = w.map->add_array<LabelControl>("lblUser")(0);
+    auto& label = w.map->add_array<LabelControl>(QStringLiteral("lblUser"))(0);
     label.set_back_colour(rgb(0, 0, 255));
     label.move(500, 400, 20, 20);
     const QImage shot = w.viewport->grab().toImage();
@@ -68,7 +68,7 @@ TEST_F(Repaint, AGrabOfTheViewShowsTheDrawingAndTheControls) {
 // order, however often they moved, were restacked or were unloaded since the last paint.
 TEST_F(Repaint, EveryPaintShowsTheControlsAsTheyAreNow) {
     w.map->set_paint_handler({});
-    auto& labels = w.map->add_array<LabelControl>("lblUser");
+    auto& labels = w.map->add_array<LabelControl>(QStringLiteral("lblUser"));
     LabelControl& red = labels(0);
     red.set_back_colour(rgb(255, 0, 0));
     red.move(400, 300, 20, 20);

@@ -34,13 +34,13 @@ protected:
         return load_units(s(), map_, dialog_);
     }
     UnitLoadResult load_bytes(const QByteArray& bytes) {
-        test::put_on_disk(path("given.uni"), bytes);
-        return load(path("given.uni"));
+        test::put_on_disk(path(QStringLiteral("given.uni")), bytes);
+        return load(path(QStringLiteral("given.uni")));
     }
     // A previous-version file, answering the conversion question.
     UnitLoadResult load_answering(const QByteArray& bytes, MsgAnswer answer) {
-        test::put_on_disk(path("given.uni"), bytes);
-        ui_.file(path("given.uni")).answer(answer);
+        test::put_on_disk(path(QStringLiteral("given.uni")), bytes);
+        ui_.file(path(QStringLiteral("given.uni"))).answer(answer);
         return load_units(s(), map_, dialog_);
     }
     void write(const std::vector<Unit>& units, const QString& name = QStringLiteral("units.uni")) {
@@ -67,7 +67,7 @@ TEST_F(UnitLoaderTest, IconsAndPointsFollowTheCurrentZoom) {
         reset_state();
         s().zoom_level = static_cast<std::int16_t>(c.zoom);
         s().pref_small_units = c.small;
-        Unit u = plain("u", c.top, c.left);
+        Unit u = plain(QStringLiteral("u"), c.top, c.left);
         u.aoo_count = 2;
         u.aoo_points[1] = {5, 7};
         u.aoo_points[2] = {3, 5};
@@ -92,19 +92,19 @@ TEST_F(UnitLoaderTest, IconsAndPointsFollowTheCurrentZoom) {
 
 TEST_F(UnitLoaderTest, UnitsAreAppendedAfterThoseOnTheMap) {
     s().unit_count = 2;
-    s().units[0].name = "present 0";
-    s().units[1].name = "present 1";
+    s().units[0].name = QStringLiteral("present 0");
+    s().units[1].name = QStringLiteral("present 1");
     s().units_saved = false;
-    write({plain("a"), plain("b"), plain("c")});
+    write({plain(QStringLiteral("a")), plain(QStringLiteral("b")), plain(QStringLiteral("c"))});
 
     ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
     EXPECT_EQ(s().unit_count, 5);
     EXPECT_EQ(s().cur_unit, 4);
     EXPECT_EQ(map_.placed, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(map_.placements_cancelled, 1);  // a placement waiting for its click gave way first
-    EXPECT_EQ(s().units[1].name, "present 1");
-    EXPECT_EQ(s().units[2], plain("a"));
-    EXPECT_EQ(s().units[4], plain("c"));
+    EXPECT_EQ(s().units[1].name, QStringLiteral("present 1"));
+    EXPECT_EQ(s().units[2], plain(QStringLiteral("a")));
+    EXPECT_EQ(s().units[4], plain(QStringLiteral("c")));
     EXPECT_FALSE(s().units_saved);
     EXPECT_TRUE(ui_.messages().isEmpty());
 
@@ -118,8 +118,8 @@ TEST_F(UnitLoaderTest, CapacityIsAThousandUnits) {
     write(plain_units(5));
     s().unit_count = 996;
     ASSERT_EQ(load(path()), UnitLoadResult::Refused);
-    EXPECT_EQ(ui_.messages(),
-              QStringList{"Too many units allready present. You must delete 1 befor loading."});
+    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral(
+                                  "Too many units allready present. You must delete 1 befor loading.")});
     EXPECT_EQ(ui_.records().back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(s().unit_count, 996);
     EXPECT_TRUE(map_.placed.empty());
@@ -127,7 +127,7 @@ TEST_F(UnitLoaderTest, CapacityIsAThousandUnits) {
     s().unit_count = 995;
     ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
     EXPECT_EQ(s().unit_count, 1000);
-    EXPECT_EQ(s().units[999].name, "L4");
+    EXPECT_EQ(s().units[999].name, QStringLiteral("L4"));
 }
 
 TEST_F(UnitLoaderTest, EmptyAndNewFilesLoadNothingQuietly) {
@@ -138,7 +138,7 @@ TEST_F(UnitLoaderTest, EmptyAndNewFilesLoadNothingQuietly) {
         EXPECT_EQ(load_bytes(test::raw_unit_file(count, {test::item_bytes(full_unit(1))})),
                   UnitLoadResult::NothingLoaded);
     }
-    const QString typed = path("typed new name.uni");
+    const QString typed = path(QStringLiteral("typed new name.uni"));
     EXPECT_EQ(load(typed), UnitLoadResult::NothingLoaded);
     EXPECT_TRUE(QFile::exists(typed));
     EXPECT_EQ(QFile(typed).size(), 0);
@@ -153,23 +153,23 @@ TEST_F(UnitLoaderTest, TheOpenDialogOffersUnitFilesAndCancelEndsQuietly) {
     const FileRequest& request = ui_.records()[0].file;
     EXPECT_EQ(request.mode, FileRequest::Mode::Open);
     EXPECT_EQ(request.initial_folder, s().app_path);
-    EXPECT_EQ(request.file_name, "vimra unit file");
-    EXPECT_EQ(request.filter, "uni|*.uni");
+    EXPECT_EQ(request.file_name, QStringLiteral("vimra unit file"));
+    EXPECT_EQ(request.filter, QStringLiteral("uni|*.uni"));
 }
 
 TEST_F(UnitLoaderTest, NamedAndLoadAnyModesTakeTheirNameWithoutADialog) {
     s().named_mode = true;
-    s().named_base = path("set");
+    s().named_base = path(QStringLiteral("set"));
     EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::NothingLoaded);
-    EXPECT_FALSE(QFile::exists(path("set.uni")));  // a missing member of a set is not created
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("set.uni"))));  // a missing member of a set is not created
 
-    write({plain("named")}, QStringLiteral("set.uni"));
+    write({plain(QStringLiteral("named"))}, QStringLiteral("set.uni"));
     EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::Loaded);
-    EXPECT_EQ(dialog_.file_name, path("set.uni"));
+    EXPECT_EQ(dialog_.file_name, path(QStringLiteral("set.uni")));
 
     s().named_mode = false;
     s().load_any_mode = true;
-    dialog_.file_name = path("set.uni");
+    dialog_.file_name = path(QStringLiteral("set.uni"));
     EXPECT_EQ(load_units(s(), map_, dialog_), UnitLoadResult::Loaded);
     EXPECT_TRUE(ui_.records().empty());
     EXPECT_EQ(s().unit_count, 2);
@@ -186,13 +186,14 @@ TEST_F(UnitLoaderTest, UnitsStoredOffTheMapMoveToTheCorner) {
             reset_state();
             s().zoom_level = static_cast<std::int16_t>(zoom);
             ui_.clear_records();
-            write({plain("Stray", c.top, c.left)});
+            write({plain(QStringLiteral("Stray"), c.top, c.left)});
             ASSERT_EQ(load(path()), UnitLoadResult::Loaded);
             EXPECT_EQ(s().units[0].top, c.moved ? 1 : c.top) << zoom << " " << c.top << " " << c.left;
             EXPECT_EQ(s().units[0].left, c.moved ? 1 : c.left);
-            EXPECT_EQ(ui_.messages(), c.moved ? QStringList{"Ooops! Unit Stray has teleported off-map!\n"
-                                                            "Moving it to top-left corner."}
-                                              : QStringList{});
+            EXPECT_EQ(ui_.messages(),
+                      c.moved ? QStringList{QStringLiteral("Ooops! Unit Stray has teleported off-map!\n"
+                                                           "Moving it to top-left corner.")}
+                              : QStringList{});
         }
     }
 }
@@ -211,9 +212,10 @@ TEST_F(UnitLoaderTest, APreviousVersionFileIsConvertedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(load_answering(file, MsgAnswer::No), UnitLoadResult::Declined);
     ASSERT_EQ(ui_.messages().size(), 1);
     const auto& question = ui_.records()[1];
-    EXPECT_TRUE(question.text.startsWith("This unit file was made with a previous version of Vimra.\n"
-                                         "Shall Vimra try to convert it automatically?\n"));
-    EXPECT_TRUE(question.text.contains("support@"));
+    EXPECT_TRUE(
+        question.text.startsWith(QStringLiteral("This unit file was made with a previous version of Vimra.\n"
+                                                "Shall Vimra try to convert it automatically?\n")));
+    EXPECT_TRUE(question.text.contains(QStringLiteral("support@")));
     EXPECT_EQ(question.buttons, MsgButtons::YesNo);
     EXPECT_EQ(question.icon, MsgIcon::Question);
     EXPECT_EQ(s().unit_count, 0);
@@ -271,25 +273,34 @@ std::vector<Hostile> hostile_files() {
         // 3 present + 30000 - 1000
         {"count 30000", test::raw_unit_file(30000, {test::item_bytes(full_unit(1))}),
          QStringLiteral("Too many units allready present. You must delete 29003 befor loading.")},
-        {"count beyond the slots", test::raw_unit_file(3, {test::item_bytes(full_unit(1))}), damaged + " 9"},
-        {"echelon 99", one_unit_file(changed([](Unit& u) { u.echelon = 99; })), damaged + " 9"},
-        {"second item bad", second_bad, damaged + " 9"},
-        {"type picture 12", one_unit_file(changed([](Unit& u) { u.type_picture = 12; })), damaged + " 9"},
-        {"type picture 195", one_unit_file(changed([](Unit& u) { u.type_picture = 195; })), damaged + " 9"},
-        {"force_count 500", one_unit_file(changed([](Unit& u) { u.force_count = 500; })), damaged + " 9"},
-        {"force_count -1", one_unit_file(changed([](Unit& u) { u.force_count = -1; })), damaged + " 9"},
-        {"aoo count 500", one_unit_file(changed([](Unit& u) { u.aoo_count = 500; })), damaged + " 9"},
-        {"wpt count 21", one_unit_file(changed([](Unit& u) { u.wpt_count = 21; })), damaged + " 9"},
-        {"6500-byte text", test::raw_unit_file(1, {unreadable_item()}), damaged + " 59", true},
+        {"count beyond the slots", test::raw_unit_file(3, {test::item_bytes(full_unit(1))}),
+         damaged + QStringLiteral(" 9")},
+        {"echelon 99", one_unit_file(changed([](Unit& u) { u.echelon = 99; })),
+         damaged + QStringLiteral(" 9")},
+        {"second item bad", second_bad, damaged + QStringLiteral(" 9")},
+        {"type picture 12", one_unit_file(changed([](Unit& u) { u.type_picture = 12; })),
+         damaged + QStringLiteral(" 9")},
+        {"type picture 195", one_unit_file(changed([](Unit& u) { u.type_picture = 195; })),
+         damaged + QStringLiteral(" 9")},
+        {"force_count 500", one_unit_file(changed([](Unit& u) { u.force_count = 500; })),
+         damaged + QStringLiteral(" 9")},
+        {"force_count -1", one_unit_file(changed([](Unit& u) { u.force_count = -1; })),
+         damaged + QStringLiteral(" 9")},
+        {"aoo count 500", one_unit_file(changed([](Unit& u) { u.aoo_count = 500; })),
+         damaged + QStringLiteral(" 9")},
+        {"wpt count 21", one_unit_file(changed([](Unit& u) { u.wpt_count = 21; })),
+         damaged + QStringLiteral(" 9")},
+        {"6500-byte text", test::raw_unit_file(1, {unreadable_item()}), damaged + QStringLiteral(" 59"),
+         true},
         {"point that cannot be doubled at level 3", one_unit_file(changed([](Unit& u) {
              u.wpt_points[2].x = std::numeric_limits<std::int32_t>::max();
          })),
-         damaged + " 6"},
+         damaged + QStringLiteral(" 6")},
     };
 }
 
 TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
-    write({plain("good")}, QStringLiteral("good.uni"));
+    write({plain(QStringLiteral("good"))}, QStringLiteral("good.uni"));
     s().zoom_level = 3;
     s().unit_count = 3;
     s().cur_unit = 1;
@@ -303,9 +314,10 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
         EXPECT_EQ(h.asks ? load_answering(h.file, MsgAnswer::Yes) : load_bytes(h.file),
                   UnitLoadResult::Refused);
         const QStringList shown = ui_.messages();
-        ASSERT_EQ(shown.size(), h.asks ? 2 : 1) << shown.join("|").toStdString();
+        ASSERT_EQ(shown.size(), h.asks ? 2 : 1) << shown.join(QStringLiteral("|")).toStdString();
         if (h.asks) {
-            EXPECT_TRUE(shown[0].startsWith("This unit file was made with a previous version of Vimra."));
+            EXPECT_TRUE(shown[0].startsWith(
+                QStringLiteral("This unit file was made with a previous version of Vimra.")));
         }
         EXPECT_EQ(shown.back(), h.message);
         EXPECT_EQ(s().unit_count, before->unit_count);
@@ -316,9 +328,9 @@ TEST_F(UnitLoaderTest, DamagedFilesChangeNothingAndDoNotBlockTheNextLoad) {
         EXPECT_TRUE(map_.placed.empty());
         EXPECT_EQ(map_.placements_cancelled, 0);
     }
-    ASSERT_EQ(load(path("good.uni")), UnitLoadResult::Loaded);
+    ASSERT_EQ(load(path(QStringLiteral("good.uni"))), UnitLoadResult::Loaded);
     EXPECT_EQ(s().unit_count, 4);
-    EXPECT_EQ(s().units[3].name, "good");
+    EXPECT_EQ(s().units[3].name, QStringLiteral("good"));
 }
 
 TEST_F(UnitLoaderTest, AFileReadInNeitherLayoutAsksFirstAndNoSaysNothingMore) {
@@ -361,7 +373,7 @@ TEST_F(UnitLoaderTest, MembersThatIndexNothingLoadAsTheyAre) {
 TEST_F(UnitLoaderTest, AUnitThatCannotBePlacedTakesTheWholeLoadBack) {
     write(plain_units(4));
     s().unit_count = 1;
-    s().units[2].name = "was in slot 2";
+    s().units[2].name = QStringLiteral("was in slot 2");
     for (const bool missing : {false, true}) {
         SCOPED_TRACE(missing ? "picture missing" : "placing fails");
         ui_.clear_records();
@@ -375,7 +387,7 @@ TEST_F(UnitLoaderTest, AUnitThatCannotBePlacedTakesTheWholeLoadBack) {
         EXPECT_EQ(map_.removed, (std::vector<int>{2, 1}));
         EXPECT_EQ(s().unit_count, 1);
         EXPECT_EQ(s().cur_unit, 0);
-        EXPECT_EQ(s().units[2].name, "was in slot 2");
+        EXPECT_EQ(s().units[2].name, QStringLiteral("was in slot 2"));
         EXPECT_EQ(ui_.messages(),
                   QStringList{missing ? QStringLiteral("Sorry, but I didn't find any file called ") + path() +
                                             QStringLiteral(" Continuing.")

@@ -56,11 +56,11 @@ TEST_F(UnitRoundTrip, IconPositionsThroughLoadAndSave) {
         at(c.zoom);
         Unit u = full_unit(1);
         u.top = static_cast<std::int16_t>(c.stored);
-        ASSERT_TRUE(test::write_units(path("in.uni"), {u}).ok());
-        ASSERT_EQ(load(path("in.uni")), UnitLoadResult::Loaded);
+        ASSERT_TRUE(test::write_units(path(QStringLiteral("in.uni")), {u}).ok());
+        ASSERT_EQ(load(path(QStringLiteral("in.uni"))), UnitLoadResult::Loaded);
         EXPECT_EQ(map_.icons[0].top_left.y(), c.icon);
-        ASSERT_EQ(save(path("out.uni")), UnitSaveResult::Saved);
-        EXPECT_EQ(test::units_in_file(path("out.uni")).at(0).top, c.saved);
+        ASSERT_EQ(save(path(QStringLiteral("out.uni"))), UnitSaveResult::Saved);
+        EXPECT_EQ(test::units_in_file(path(QStringLiteral("out.uni"))).at(0).top, c.saved);
     }
 }
 
@@ -73,30 +73,30 @@ TEST_F(UnitRoundTrip, ALoadedFileSavesBackByteForByteAtEveryZoom) {
     units[2].symbol_file.clear();
     units[3].aoo_count = 20;
     units[3].wpt_count = 20;
-    ASSERT_TRUE(test::write_units(path("in.uni"), units).ok());
-    const QByteArray original = test::disk(path("in.uni"));
+    ASSERT_TRUE(test::write_units(path(QStringLiteral("in.uni")), units).ok());
+    const QByteArray original = test::disk(path(QStringLiteral("in.uni")));
 
     for (const Zoom z : {Zoom{2, false}, Zoom{3, false}, Zoom{1, true}, Zoom{1, false}}) {
         SCOPED_TRACE(testing::Message() << "zoom " << z.level << (z.small ? " small" : ""));
         at(z);
-        ASSERT_EQ(load(path("in.uni")), UnitLoadResult::Loaded);
-        QFile::remove(path("out.uni"));
-        ASSERT_EQ(save(path("out.uni")), UnitSaveResult::Saved);
-        EXPECT_TRUE(test::disk(path("out.uni")) == original);
+        ASSERT_EQ(load(path(QStringLiteral("in.uni"))), UnitLoadResult::Loaded);
+        QFile::remove(path(QStringLiteral("out.uni")));
+        ASSERT_EQ(save(path(QStringLiteral("out.uni"))), UnitSaveResult::Saved);
+        EXPECT_TRUE(test::disk(path(QStringLiteral("out.uni"))) == original);
     }
 }
 
 TEST_F(UnitRoundTrip, AnExportedUnitLoadsBackWhereItWas) {
     at({3, false});
-    ASSERT_TRUE(test::write_units(path("in.uni"), {full_unit(1), full_unit(2)}).ok());
-    ASSERT_EQ(load(path("in.uni")), UnitLoadResult::Loaded);
+    ASSERT_TRUE(test::write_units(path(QStringLiteral("in.uni")), {full_unit(1), full_unit(2)}).ok());
+    ASSERT_EQ(load(path(QStringLiteral("in.uni"))), UnitLoadResult::Loaded);
     const QPointF icon = map_.icons[1].top_left;
 
-    ASSERT_TRUE(write_single_unit_file(path("one.uni"), s(), map_, 1).ok());
-    ASSERT_EQ(load(path("one.uni")), UnitLoadResult::Loaded);
+    ASSERT_TRUE(write_single_unit_file(path(QStringLiteral("one.uni")), s(), map_, 1).ok());
+    ASSERT_EQ(load(path(QStringLiteral("one.uni"))), UnitLoadResult::Loaded);
     EXPECT_EQ(s().unit_count, 3);
     EXPECT_EQ(map_.icons[2].top_left, icon);
-    EXPECT_EQ(test::units_in_file(path("one.uni")).at(0), full_unit(2));
+    EXPECT_EQ(test::units_in_file(path(QStringLiteral("one.uni"))).at(0), full_unit(2));
 }
 
 }  // namespace

@@ -90,13 +90,17 @@ TEST_F(UnitSaverTest, SelectionSkipsDeletedUnitsAndKeepsTheOrder) {
         QStringList expected;
     };
     const Case cases[] = {
-        {UnitSelection::All, {"b1", "r1", "odd", "b3"}},
-        {UnitSelection::Bluefor, {"b1", "b3"}},
-        {UnitSelection::Opfor, {"r1"}},  // "OPFOR" and other sides are Red Force, but not "opfor"
+        {UnitSelection::All,
+         {QStringLiteral("b1"), QStringLiteral("r1"), QStringLiteral("odd"), QStringLiteral("b3")}},
+        {UnitSelection::Bluefor, {QStringLiteral("b1"), QStringLiteral("b3")}},
+        {UnitSelection::Opfor,
+         {QStringLiteral("r1")}},  // "OPFOR" and other sides are Red Force, but not "opfor"
     };
     for (const Case& c : cases) {
-        put_units({named("b1"), named("b2"), named("r1", "opfor"), named("odd", "OPFOR"), named("b3"),
-                   named("r2", "opfor")});
+        put_units({named(QStringLiteral("b1")), named(QStringLiteral("b2")),
+                   named(QStringLiteral("r1"), QStringLiteral("opfor")),
+                   named(QStringLiteral("odd"), QStringLiteral("OPFOR")), named(QStringLiteral("b3")),
+                   named(QStringLiteral("r2"), QStringLiteral("opfor"))});
         map_.icons[1].deleted = true;
         map_.icons[5].deleted = true;
         ui_.file(path());
@@ -105,7 +109,7 @@ TEST_F(UnitSaverTest, SelectionSkipsDeletedUnitsAndKeepsTheOrder) {
     }
     // The work array holds the copies from index 1, as the last save left them.
     EXPECT_EQ(s().units_to_save.size(), 7u);
-    EXPECT_EQ(s().units_to_save[1].name, "r1");
+    EXPECT_EQ(s().units_to_save[1].name, QStringLiteral("r1"));
 }
 
 TEST_F(UnitSaverTest, UnitsSavedOnlyWhenTheFileHoldsEveryLiveUnit) {
@@ -115,15 +119,23 @@ TEST_F(UnitSaverTest, UnitsSavedOnlyWhenTheFileHoldsEveryLiveUnit) {
         bool saved;
     };
     const Case cases[] = {
-        {UnitSelection::All, {named("b"), named("r", "opfor")}, true},
-        {UnitSelection::Bluefor, {named("b"), named("r", "opfor")}, false},
-        {UnitSelection::Bluefor, {named("r", "opfor")}, false},  // a file of 0 units
-        {UnitSelection::Bluefor, {named("b1"), named("b2")}, true},
-        {UnitSelection::Opfor, {named("r", "opfor"), named("gone")}, true},  // "gone" is deleted below
+        {UnitSelection::All,
+         {named(QStringLiteral("b")), named(QStringLiteral("r"), QStringLiteral("opfor"))},
+         true},
+        {UnitSelection::Bluefor,
+         {named(QStringLiteral("b")), named(QStringLiteral("r"), QStringLiteral("opfor"))},
+         false},
+        {UnitSelection::Bluefor,
+         {named(QStringLiteral("r"), QStringLiteral("opfor"))},
+         false},  // a file of 0 units
+        {UnitSelection::Bluefor, {named(QStringLiteral("b1")), named(QStringLiteral("b2"))}, true},
+        {UnitSelection::Opfor,
+         {named(QStringLiteral("r"), QStringLiteral("opfor")), named(QStringLiteral("gone"))},
+         true},  // QStringLiteral("gone") is deleted below
     };
     for (const Case& c : cases) {
         put_units(c.units);
-        map_.icons[1].deleted = c.units.size() > 1 && c.units[1].name == "gone";
+        map_.icons[1].deleted = c.units.size() > 1 && c.units[1].name == QStringLiteral("gone");
         s().units_saved = false;
         ui_.file(path());
         ASSERT_EQ(save(c.which), UnitSaveResult::Saved);
@@ -133,7 +145,7 @@ TEST_F(UnitSaverTest, UnitsSavedOnlyWhenTheFileHoldsEveryLiveUnit) {
 }
 
 TEST_F(UnitSaverTest, EveryUnitDeletedWritesAnEmptyFileWithoutAMessage) {
-    put_units({named("a"), named("b")});
+    put_units({named(QStringLiteral("a")), named(QStringLiteral("b"))});
     map_.icons[0].deleted = map_.icons[1].deleted = true;
     s().units_saved = false;
     ui_.file(path());
@@ -150,20 +162,20 @@ TEST_F(UnitSaverTest, NoUnitsToSaveAsksForNoFile) {
         ui_.answer(MsgAnswer::OK);
         EXPECT_EQ(save(which), UnitSaveResult::NothingToSave);
         ASSERT_EQ(ui_.records().size(), 1u);
-        EXPECT_EQ(ui_.records()[0].text, "No units to save.");
+        EXPECT_EQ(ui_.records()[0].text, QStringLiteral("No units to save."));
         EXPECT_EQ(ui_.records()[0].icon, MsgIcon::Exclamation);
         EXPECT_FALSE(s().units_saved);
     }
     s().named_mode = true;
-    s().named_base = path("set");
+    s().named_base = path(QStringLiteral("set"));
     ui_.clear_records();
     EXPECT_EQ(save(), UnitSaveResult::NothingToSave);
     EXPECT_TRUE(ui_.records().empty());
-    EXPECT_FALSE(QFile::exists(path("set.uni")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("set.uni"))));
 }
 
 TEST_F(UnitSaverTest, TheSaveDialogOffersUnitFilesAndCancelEndsQuietly) {
-    put_units({named("a")});
+    put_units({named(QStringLiteral("a"))});
     s().units_saved = false;
     ui_.file_cancel();
     EXPECT_EQ(save(), UnitSaveResult::Cancelled);
@@ -171,8 +183,8 @@ TEST_F(UnitSaverTest, TheSaveDialogOffersUnitFilesAndCancelEndsQuietly) {
     const FileRequest& request = ui_.records()[0].file;
     EXPECT_EQ(request.mode, FileRequest::Mode::Save);
     EXPECT_EQ(request.initial_folder, s().app_path);
-    EXPECT_EQ(request.file_name, "vimra unit file");
-    EXPECT_EQ(request.filter, "uni|*.uni");
+    EXPECT_EQ(request.file_name, QStringLiteral("vimra unit file"));
+    EXPECT_EQ(request.filter, QStringLiteral("uni|*.uni"));
     EXPECT_EQ(request.filter_index, 1);
     EXPECT_TRUE(request.overwrite_prompt);
     EXPECT_FALSE(s().units_saved);
@@ -180,52 +192,58 @@ TEST_F(UnitSaverTest, TheSaveDialogOffersUnitFilesAndCancelEndsQuietly) {
 }
 
 TEST_F(UnitSaverTest, NamedModeWritesTheSetWithoutADialog) {
-    put_units({named("a")});
+    put_units({named(QStringLiteral("a"))});
     s().named_mode = true;
-    s().named_base = path("campaign");
+    s().named_base = path(QStringLiteral("campaign"));
     EXPECT_EQ(save(), UnitSaveResult::Saved);
     EXPECT_TRUE(ui_.records().empty());
-    EXPECT_EQ(names(test::units_in_file(path("campaign.uni"))), QStringList{"a"});
+    EXPECT_EQ(names(test::units_in_file(path(QStringLiteral("campaign.uni")))),
+              QStringList{QStringLiteral("a")});
 }
 
 TEST_F(UnitSaverTest, FewerUnitsOverABiggerFileKeepItsOldSlots) {
-    ASSERT_TRUE(test::write_units(path(), {named("1"), named("2"), named("3"), named("4"), named("5")}).ok());
+    ASSERT_TRUE(test::write_units(path(), {named(QStringLiteral("1")), named(QStringLiteral("2")),
+                                           named(QStringLiteral("3")), named(QStringLiteral("4")),
+                                           named(QStringLiteral("5"))})
+                    .ok());
     const QByteArray before = test::disk(path());
-    put_units({named("x"), named("y"), named("z")});
+    put_units({named(QStringLiteral("x")), named(QStringLiteral("y")), named(QStringLiteral("z"))});
     ui_.file(path());
     ASSERT_EQ(save(), UnitSaveResult::Saved);
     const QByteArray after = test::disk(path());
     EXPECT_EQ(after.mid(4 * kUnitSlotLength), before.mid(4 * kUnitSlotLength));
-    EXPECT_EQ(names(test::units_in_file(path())), (QStringList{"x", "y", "z"}));
+    EXPECT_EQ(names(test::units_in_file(path())),
+              (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
 }
 
 TEST_F(UnitSaverTest, AUnitTooLongIsNamedBeforeAnyFileIsChosen) {
-    ASSERT_TRUE(test::write_units(path(), {named("old")}).ok());
+    ASSERT_TRUE(test::write_units(path(), {named(QStringLiteral("old"))}).ok());
     const QByteArray before = test::disk(path());
-    Unit big = named("Big one");
+    Unit big = named(QStringLiteral("Big one"));
     big.free_text = QString(4000, QLatin1Char('o'));
     for (auto& n : big.fe_name) n = QString(80, QLatin1Char('n'));
-    put_units({named("a"), big});
+    put_units({named(QStringLiteral("a")), big});
     s().units_saved = false;
     ui_.answer(MsgAnswer::OK);
 
     EXPECT_EQ(save(), UnitSaveResult::Failed);
     ASSERT_EQ(ui_.records().size(), 1u);  // the message, no dialog
-    EXPECT_TRUE(ui_.records()[0].text.startsWith("The unit Big one cannot be saved"))
+    EXPECT_TRUE(ui_.records()[0].text.startsWith(QStringLiteral("The unit Big one cannot be saved")))
         << ui_.records()[0].text.toStdString();
     EXPECT_EQ(test::disk(path()), before);
     EXPECT_FALSE(s().units_saved);
 }
 
 TEST_F(UnitSaverTest, AFileThatCannotBeCreatedIsReported) {
-    put_units({named("a")});
+    put_units({named(QStringLiteral("a"))});
     s().units_saved = false;
-    const QString nowhere = path("no such folder/units.uni");
+    const QString nowhere = path(QStringLiteral("no such folder/units.uni"));
     ui_.file(nowhere).answer(MsgAnswer::OK);
     EXPECT_EQ(save(), UnitSaveResult::Failed);
     const QString text = ui_.messages().value(0);
-    EXPECT_TRUE(text.startsWith("Error when saving files. Error number: ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("support@")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error when saving files. Error number: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("support@"))) << text.toStdString();
     EXPECT_FALSE(s().units_saved);
     EXPECT_FALSE(QFile::exists(nowhere));
 }
@@ -235,11 +253,11 @@ TEST_F(UnitSaverTest, AFileThatCannotBeCreatedIsReported) {
 // saver writing in place would already have changed the start of its first slot), the user is
 // told, and the units are still unsaved. So for the single-unit export's writer.
 TEST_F(UnitSaverTest, AFullDiskKeepsTheOldFileAndTellsTheUser) {
-    Unit old = named("old");
+    Unit old = named(QStringLiteral("old"));
     old.top = 7;
     ASSERT_TRUE(test::write_units(path(), {old}).ok());
     const QByteArray before = test::disk(path());
-    put_units({named("new")});
+    put_units({named(QStringLiteral("new"))});
     s().units_saved = false;
     ui_.file(path()).answer(MsgAnswer::OK);
     {
@@ -260,22 +278,23 @@ TEST_F(UnitSaverTest, AFullDiskKeepsTheOldFileAndTellsTheUser) {
 // As the superuser no permission keeps a file from being written, so a folder stands where the
 // file should be: reported, nothing in its place.
 TEST_F(UnitSaverTest, AFileThatCannotBeReplacedIsReportedAndStaysAsItWas) {
-    put_units({named("a")});
+    put_units({named(QStringLiteral("a"))});
     s().units_saved = false;
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("taken.uni")));
     ui_.file(path(QStringLiteral("taken.uni"))).answer(MsgAnswer::OK);
     EXPECT_EQ(save(), UnitSaveResult::Failed);
-    EXPECT_TRUE(ui_.messages().value(0).startsWith("Error when saving files. Error number: "));
+    EXPECT_TRUE(
+        ui_.messages().value(0).startsWith(QStringLiteral("Error when saving files. Error number: ")));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.uni"))).isDir());
     EXPECT_FALSE(s().units_saved);
 }
 
 TEST_F(UnitSaverTest, AnIconBeyondTheReachOfAPositionIsReported) {
-    put_units({named("far")});
+    put_units({named(QStringLiteral("far"))});
     map_.icons[0].top_left = QPointF(10, 40000);
     ui_.answer(MsgAnswer::OK);
     EXPECT_EQ(save(), UnitSaveResult::Failed);
-    EXPECT_TRUE(ui_.messages().value(0).startsWith("Error when saving files."));
+    EXPECT_TRUE(ui_.messages().value(0).startsWith(QStringLiteral("Error when saving files.")));
     EXPECT_EQ(ui_.records().size(), 1u);
 }
 
@@ -284,27 +303,30 @@ TEST_F(UnitSaverTest, ExportIsArmedAfterItsHint) {
     arm_export_unit(s());
     EXPECT_TRUE(s().export_unit_mode);
     ASSERT_EQ(ui_.records().size(), 1u);
-    EXPECT_EQ(ui_.records()[0].text, "Click on the unit to export, then select file name.\n"
-                                     "This file can then be loaded as a normal unit file.");
+    EXPECT_EQ(ui_.records()[0].text, QStringLiteral("Click on the unit to export, then select file name.\n"
+                                                    "This file can then be loaded as a normal unit file."));
     EXPECT_EQ(ui_.records()[0].icon, MsgIcon::None);
 }
 
 TEST_F(UnitSaverTest, ASingleUnitIsWrittenAsTheSaversWouldWriteIt) {
     s().zoom_level = 3;
-    put_units({named("a"), named("b"), named("c")});
+    put_units({named(QStringLiteral("a")), named(QStringLiteral("b")), named(QStringLiteral("c"))});
     map_.icons[1].top_left = QPointF(301, 201);
-    ui_.file(path("all.uni"));
+    ui_.file(path(QStringLiteral("all.uni")));
     ASSERT_EQ(save(), UnitSaveResult::Saved);
     s().units_saved = false;
 
-    ASSERT_TRUE(test::write_units(path(), {named("1"), named("2"), named("3"), named("4")}).ok());
+    ASSERT_TRUE(test::write_units(path(), {named(QStringLiteral("1")), named(QStringLiteral("2")),
+                                           named(QStringLiteral("3")), named(QStringLiteral("4"))})
+                    .ok());
     const QByteArray before = test::disk(path());
     ASSERT_TRUE(write_single_unit_file(path(), s(), map_, 1).ok());
 
     const QByteArray after = test::disk(path());
     EXPECT_EQ(after.left(2), QByteArray::fromHex("0100"));
     EXPECT_EQ(after.mid(2 * kUnitSlotLength), before.mid(2 * kUnitSlotLength));
-    EXPECT_EQ(test::units_in_file(path()), std::vector<Unit>{test::units_in_file(path("all.uni"))[1]});
+    EXPECT_EQ(test::units_in_file(path()),
+              std::vector<Unit>{test::units_in_file(path(QStringLiteral("all.uni")))[1]});
     EXPECT_EQ(s().units[1].top, 201);
     EXPECT_FALSE(s().units_saved);
 }

@@ -69,8 +69,8 @@ TEST_F(TransferTest, AnElementOfOneMovesWithoutAQuestion) {
     arm(A, 1);
     click(C, mouse::kRight);  // any button
     EXPECT_TRUE(script.records().empty());
-    EXPECT_EQ(list(A), QStringList{"Rifle 10 90 Vet"});
-    EXPECT_EQ(list(C), QStringList{"HQ 1 100 "});
+    EXPECT_EQ(list(A), QStringList{QStringLiteral("Rifle 10 90 Vet")});
+    EXPECT_EQ(list(C), QStringList{QStringLiteral("HQ 1 100 ")});
     EXPECT_EQ(s->cur_unit, C);  // the receiving unit is selected
     EXPECT_FALSE(s->units_saved);
     expect_ended();
@@ -83,14 +83,17 @@ TEST_F(TransferTest, TheAnswerDecidesHowMuchMoves) {
         bool moved;
     };
     const Case cases[] = {
-        {"5", {"Rifle 5 90 Vet"}, {"Rifle 5 90 Vet"}, true},
-        {"2.5", {"Rifle 8 90 Vet"}, {"Rifle 2 90 Vet"}, true},  // halves to even on both sides
-        {"10", {}, {"Rifle 10 90 Vet"}, true},
-        {"12", {}, {"Rifle 10 90 Vet"}, true},
-        {"", {"Rifle 10 90 Vet"}, {}, false},
-        {"0", {"Rifle 10 90 Vet"}, {}, false},
-        {"many", {"Rifle 10 90 Vet"}, {}, false},
-        {"-3", {"Rifle 10 90 Vet"}, {}, false},
+        {"5", {QStringLiteral("Rifle 5 90 Vet")}, {QStringLiteral("Rifle 5 90 Vet")}, true},
+        {"2.5",
+         {QStringLiteral("Rifle 8 90 Vet")},
+         {QStringLiteral("Rifle 2 90 Vet")},
+         true},  // halves to even on both sides
+        {"10", {}, {QStringLiteral("Rifle 10 90 Vet")}, true},
+        {"12", {}, {QStringLiteral("Rifle 10 90 Vet")}, true},
+        {"", {QStringLiteral("Rifle 10 90 Vet")}, {}, false},
+        {"0", {QStringLiteral("Rifle 10 90 Vet")}, {}, false},
+        {"many", {QStringLiteral("Rifle 10 90 Vet")}, {}, false},
+        {"-3", {QStringLiteral("Rifle 10 90 Vet")}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -118,8 +121,8 @@ TEST_F(TransferTest, AWholeElementLeavesTheOthersInOrderAndArrivesLast) {
     script.input(QStringLiteral("2"));
     arm(A, 1);
     click(C);
-    EXPECT_EQ(list(A), (QStringList{"Rifle 3 80 Green", "Jeep 4 60 "}));
-    EXPECT_EQ(list(C), (QStringList{"HQ 1 100 ", "Mortar 2 70 Reg"}));
+    EXPECT_EQ(list(A), (QStringList{QStringLiteral("Rifle 3 80 Green"), QStringLiteral("Jeep 4 60 ")}));
+    EXPECT_EQ(list(C), (QStringList{QStringLiteral("HQ 1 100 "), QStringLiteral("Mortar 2 70 Reg")}));
 }
 
 TEST_F(TransferTest, ATransferToTheUnitItselfMovesOrSplitsWithinItsList) {
@@ -127,10 +130,11 @@ TEST_F(TransferTest, ATransferToTheUnitItselfMovesOrSplitsWithinItsList) {
     script.input(QStringLiteral("3")).input(QStringLiteral("1"));
     arm(A, 0);
     click(A);
-    EXPECT_EQ(list(A), (QStringList{"Mortar 2 70 ", "Rifle 3 80 "}));
+    EXPECT_EQ(list(A), (QStringList{QStringLiteral("Mortar 2 70 "), QStringLiteral("Rifle 3 80 ")}));
     arm(A, 0);
     click(A);
-    EXPECT_EQ(list(A), (QStringList{"Mortar 1 70 ", "Rifle 3 80 ", "Mortar 1 70 "}));
+    EXPECT_EQ(list(A), (QStringList{QStringLiteral("Mortar 1 70 "), QStringLiteral("Rifle 3 80 "),
+                                    QStringLiteral("Mortar 1 70 ")}));
 }
 
 TEST_F(TransferTest, ThePickKeepsItsSourceUnitWhenAnotherUnitIsSelected) {
@@ -139,9 +143,9 @@ TEST_F(TransferTest, ThePickKeepsItsSourceUnitWhenAnotherUnitIsSelected) {
     arm(A, 1);
     s->cur_unit = B;  // Page Down selects B before the click
     click(C);
-    EXPECT_EQ(list(A), QStringList{"Rifle 10 90 "});
-    EXPECT_EQ(list(B), QStringList{"Mortar 2 70 "});
-    EXPECT_EQ(list(C), QStringList{"HQ 1 100 "});
+    EXPECT_EQ(list(A), QStringList{QStringLiteral("Rifle 10 90 ")});
+    EXPECT_EQ(list(B), QStringList{QStringLiteral("Mortar 2 70 ")});
+    EXPECT_EQ(list(C), QStringList{QStringLiteral("HQ 1 100 ")});
 }
 
 TEST_F(TransferTest, AnElementThatIsNoLongerThereIsNotTransferred) {
@@ -152,7 +156,7 @@ TEST_F(TransferTest, AnElementThatIsNoLongerThereIsNotTransferred) {
     s->units_saved = true;
     click(C);
     EXPECT_EQ(script.messages(), QStringList{transfer_stale_message()});
-    EXPECT_EQ(list(A), QStringList{"Rifle 10 90 "});
+    EXPECT_EQ(list(A), QStringList{QStringLiteral("Rifle 10 90 ")});
     EXPECT_TRUE(list(C).isEmpty());
     EXPECT_TRUE(s->units_saved);
     expect_ended();
@@ -206,9 +210,9 @@ TEST_F(TransferTest, AClickOnTheMapAbandonsTheTransfer) {
     EXPECT_FALSE(s->transfer_mode);
     log.clear();
     click(C);  // now an ordinary selection
-    EXPECT_EQ(list(A), QStringList{"HQ 1 100 "});
+    EXPECT_EQ(list(A), QStringList{QStringLiteral("HQ 1 100 ")});
     EXPECT_EQ(s->cur_unit, C);
-    EXPECT_EQ(log, QStringList{"show_unit_info 2"});
+    EXPECT_EQ(log, QStringList{QStringLiteral("show_unit_info 2")});
     icon(C).cancel_drag();
 }
 

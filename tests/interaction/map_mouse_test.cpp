@@ -31,41 +31,43 @@ struct ChainCase {
 TEST_F(MapMouseTest, EveryMatchingToolRowActsOnTheSameClickInOrder) {
     const QString at = QStringLiteral(" 10.75,20.25");
     const ChainCase cases[] = {
-        {"no tool", mouse::kLeft, [](State&) {}, {"hide_unit_panel"}},
+        {"no tool", mouse::kLeft, [](State&) {}, {QStringLiteral("hide_unit_panel")}},
         {"polyline, left",
          mouse::kLeft,
          [](State& s) { s.polyline_mode = true; },
-         {"add_polyline_node" + at, "hide_unit_panel"}},
+         {QStringLiteral("add_polyline_node") + at, QStringLiteral("hide_unit_panel")}},
         {"ends of three tools, right",
          mouse::kRight,
          [](State& s) { s.polyline_mode = s.map_area_mode = s.arrow_mode = true; },
-         {"end_polyline", "end_map_area", "arrow_tool_ended", "hide_unit_panel"}},
+         {QStringLiteral("end_polyline"), QStringLiteral("end_map_area"), QStringLiteral("arrow_tool_ended"),
+          QStringLiteral("hide_unit_panel")}},
         {"half-drawn arrow, right",
          mouse::kRight,
          [](State& s) {
              s.arrow_mode = true;
              s.arrow_wait_first = false;
          },
-         {"hide_unit_panel"}},
+         {QStringLiteral("hide_unit_panel")}},
         {"middle button",
          mouse::kMiddle,
          [](State& s) { s.objective_mode = s.polyline_mode = s.label_mode = s.transfer_mode = true; },
-         {"place_objective" + at, "hide_unit_panel"}},
+         {QStringLiteral("place_objective") + at, QStringLiteral("hide_unit_panel")}},
         {"objective, arrow and label, left",
          mouse::kLeft,
          [](State& s) { s.objective_mode = s.arrow_mode = s.label_mode = true; },
-         {"place_objective" + at, "add_arrow_point" + at, "hide_unit_panel", "place_label" + at}},
+         {QStringLiteral("place_objective") + at, QStringLiteral("add_arrow_point") + at,
+          QStringLiteral("hide_unit_panel"), QStringLiteral("place_label") + at}},
         {"area of operations keeps the panel",
          mouse::kLeft,
          [](State& s) { s.aoo_mode = true; },
-         {"add_aoo_node" + at}},
+         {QStringLiteral("add_aoo_node") + at}},
         {"area with three corners, right",
          mouse::kRight,
          [](State& s) {
              s.aoo_mode = true;
              s.draw_point_no = 4;
          },
-         {"finish_aoo"}},
+         {QStringLiteral("finish_aoo")}},
         {"area with two corners, right",
          mouse::kRight,
          [](State& s) {
@@ -76,20 +78,24 @@ TEST_F(MapMouseTest, EveryMatchingToolRowActsOnTheSameClickInOrder) {
         {"polyline and waypoints, left",
          mouse::kLeft,
          [](State& s) { s.polyline_mode = s.waypt_mode = true; },
-         {"add_polyline_node" + at, "draw_waypoints" + at}},
-        {"waypoints, right", mouse::kRight, [](State& s) { s.waypt_mode = true; }, {"end_waypoints"}},
+         {QStringLiteral("add_polyline_node") + at, QStringLiteral("draw_waypoints") + at}},
+        {"waypoints, right",
+         mouse::kRight,
+         [](State& s) { s.waypt_mode = true; },
+         {QStringLiteral("end_waypoints")}},
         {"both measuring tools, left",
          mouse::kLeft,
          [](State& s) { s.range_mode = s.path_mode = true; },
-         {"hide_unit_panel", "set_range_anchor" + at, "add_path_node" + at}},
+         {QStringLiteral("hide_unit_panel"), QStringLiteral("set_range_anchor") + at,
+          QStringLiteral("add_path_node") + at}},
         {"both measuring tools, right",
          mouse::kRight,
          [](State& s) { s.range_mode = s.path_mode = true; },
-         {"hide_unit_panel", "end_range_tool", "clear_path"}},
+         {QStringLiteral("hide_unit_panel"), QStringLiteral("end_range_tool"), QStringLiteral("clear_path")}},
         {"an unknown button",
          3,
          [](State& s) { s.polyline_mode = s.objective_mode = true; },
-         {"place_objective" + at, "hide_unit_panel"}},
+         {QStringLiteral("place_objective") + at, QStringLiteral("hide_unit_panel")}},
     };
     for (const ChainCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +121,8 @@ TEST_F(MapMouseTest, PlacingClicksPutTheUnitAtTheWholePixelBelowThePointer) {
     dialog_writes(QStringLiteral("Cont"));
     s->place_cont = true;
     mouse->picMap_MouseDown(mouse::kLeft, 0, 200.9, 300.9);
-    EXPECT_EQ(log, (QStringList{"hide_unit_panel", "show_addunits_modeless"}));
+    EXPECT_EQ(log,
+              (QStringList{QStringLiteral("hide_unit_panel"), QStringLiteral("show_addunits_modeless")}));
     EXPECT_EQ(s->unit_count, 1);
     EXPECT_EQ(icon(0).geometry().topLeft(), QPointF(185.5, 284.5));  // centred on (200, 300)
     EXPECT_FALSE(s->place_cont);
@@ -134,12 +141,13 @@ TEST_F(MapMouseTest, TheCoordinateHandOverTakesTheLeftClickAlone) {
     auto& req = mouse->coord_requests();
     req.setop = req.setgs = true;
     mouse->picMap_MouseDown(mouse::kRight, 0, 1000.9, 800.9);
-    EXPECT_EQ(log, (QStringList{"end_polyline", "hide_unit_panel"}));  // a right click skips it
+    EXPECT_EQ(log, (QStringList{QStringLiteral("end_polyline"),
+                                QStringLiteral("hide_unit_panel")}));  // a right click skips it
     EXPECT_TRUE(req.setop);
 
     log.clear();
     mouse->picMap_MouseDown(mouse::kLeft, 0, 1000.9, 800.9);  // down to (1000, 800): 48.92, 58.60
-    EXPECT_EQ(log, QStringList{"hand_over 0 4892 5860"});
+    EXPECT_EQ(log, QStringList{QStringLiteral("hand_over 0 4892 5860")});
     EXPECT_FALSE(req.setop);
     EXPECT_TRUE(req.setgs);
     EXPECT_TRUE(s->place_exit);
@@ -149,7 +157,8 @@ TEST_F(MapMouseTest, TheCoordinateHandOverTakesTheLeftClickAlone) {
     log.clear();
     mouse->picMap_MouseDown(mouse::kLeft, 0, 1000, 800);
     mouse->picMap_MouseDown(mouse::kLeft, 0, 1000, 800);
-    EXPECT_EQ(log, (QStringList{"hand_over 1 4892 5860", "hand_over 2 4892 5860"}));
+    EXPECT_EQ(
+        log, (QStringList{QStringLiteral("hand_over 1 4892 5860"), QStringLiteral("hand_over 2 4892 5860")}));
     EXPECT_FALSE(req.setgs || req.setnumtarg);
 }
 
@@ -189,7 +198,7 @@ TEST_F(MapMouseTest, TheRubberBandFollowsTheDrawingTools) {
     mouse->picMap_MouseMove(0, 0, 130, 140);
     EXPECT_EQ(QPointF(band().x2(), band().y2()), QPointF(130, 140));
     EXPECT_EQ(s->path_length, 100);  // 60 and 80 hundredths at 50 pixels per km
-    EXPECT_EQ(log, QStringList{"show_waypoint_range"});
+    EXPECT_EQ(log, QStringList{QStringLiteral("show_waypoint_range")});
 
     no_tools(*s);
     s->waypt_mode = true;
@@ -206,7 +215,8 @@ TEST_F(MapMouseTest, TheRubberBandFollowsTheDrawingTools) {
     log.clear();
     mouse->picMap_MouseMove(0, 0, 50.5, 60.7);
     EXPECT_TRUE(band().visible());
-    EXPECT_EQ(log, (QStringList{"draw_arrowhead", "show_range 50,60", "edge_scroll 50,60"}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("draw_arrowhead"), QStringLiteral("show_range 50,60"),
+                                QStringLiteral("edge_scroll 50,60")}));
 }
 
 TEST_F(MapMouseTest, RightButtonPanningMovesOnRelease) {
@@ -221,7 +231,7 @@ TEST_F(MapMouseTest, RightButtonPanningMovesOnRelease) {
     log.clear();
     mouse->picMap_MouseDown(mouse::kRight, 0, 500, 300);
     mouse->picMap_MouseUp(mouse::kRight, 0, 500, 300);
-    EXPECT_EQ(log, (QStringList{"hide_unit_panel", "end_range_tool"}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("hide_unit_panel"), QStringLiteral("end_range_tool")}));
     EXPECT_EQ(h->value(), 150);
     mouse->picMap_MouseUp(mouse::kLeft, 0, 0, 0);  // only the right button pans
     EXPECT_EQ(h->value(), 150);
@@ -276,7 +286,7 @@ TEST_F(MapMouseTest, DroppedLabelsLandAtTheDropLessTheirGrabOffset) {
     s->labels_saved = true;
     icons->imgUnit_DragDrop(0, objective, twips(20), twips(10));
     EXPECT_EQ(objective.geometry().topLeft(), QPointF(595.5, 290.5));
-    EXPECT_EQ(log, QStringList{"move_objective 0"});
+    EXPECT_EQ(log, QStringList{QStringLiteral("move_objective 0")});
     EXPECT_TRUE(s->labels_saved);
 
     // The overview is no place for a label: only its stacking changes.

@@ -77,7 +77,7 @@ struct MouseFixture : ::testing::Test {
         MapTools& t = mouse->tools();
         auto point = [this](const char* name) {
             return [this, name](double x, double y) {
-                log << QStringLiteral("%1 %2,%3").arg(name).arg(x).arg(y);
+                log << QStringLiteral("%1 %2,%3").arg(QLatin1String(name)).arg(x).arg(y);
             };
         };
         auto plain = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
