@@ -28,18 +28,7 @@
 namespace vimra {
 namespace {
 
-struct FileCommandsWindow : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
-
-    void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
-        testing_units::show_main_window(*w);
-    }
-
+struct FileCommandsWindow : testing_units::MainWindowTest {
     // A unit file holding units as the dialog writes them, at `left` and `top`.
     QString unit_file(const QString& name, const std::vector<Unit>& units) {
         const QString path = folder.file(name);

@@ -31,21 +31,9 @@
 namespace vimra {
 namespace {
 
-struct MainWindowUnits : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
-
-    void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
-        testing_units::show_main_window(*w);
-    }
-
+struct MainWindowUnits : testing_units::MainWindowTest {
     MapPicture* map() const { return w->view().picMap(); }
     MapPicture* overview() const { return w->view().picOverviewMap(); }
-    QPoint at(QWidget* widget, QPoint p) const { return widget->mapTo(w.get(), p); }
     void press(QWidget* widget, QPoint p) {
         QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(widget, p));
     }

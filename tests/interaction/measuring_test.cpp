@@ -83,16 +83,11 @@ TEST(EdgeSteps, ZonesAndLimitsFollowEachEdge) {
 
 // --- on the main window ---------------------------------------------------------------------
 
-struct Measure : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
+struct Measure : testing_units::MainWindowTest {
     Measuring* m = nullptr;
 
     void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
+        build();
         m = &wire_measuring(*w);
         testing_units::show_main_window(*w);
     }
