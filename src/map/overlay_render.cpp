@@ -30,11 +30,10 @@ Figure figure_of(const SceneOp& op) {
 
 namespace {
 
-// Whether a polyline or polygon can touch `area`: a segment passes near it, or, for a polygon,
-// the area lies inside. Its bounding box alone says little: a path of twenty legs spans far more
-// than it covers, and Qt strokes the whole figure however little of it the clip lets through.
-bool reaches(const SceneOp& op, const QRect& area) {
-    if (op.kind != SceneOp::Kind::Polyline && op.kind != SceneOp::Kind::Polygon) return true;
+// Whether a segment of a polyline or polygon passes near `area`. Its bounding box alone says
+// little: a path of twenty legs spans far more than it covers, and Qt strokes the whole figure
+// however little of it the clip lets through.
+bool outline_reaches(const SceneOp& op, const QRect& area) {
     const QPolygon& pts = op.points;
     if (pts.size() < 2) return true;
     // The pen's reach, as the recorder grew the bounds by it.
@@ -47,17 +46,35 @@ bool reaches(const SceneOp& op, const QRect& area) {
         const QPoint b = pts[(i + 1) % n];
         if (QRect(a, b).normalized().adjusted(0, 0, 1, 1).intersects(near)) return true;
     }
-    return op.kind == SceneOp::Kind::Polygon && pts.containsPoint(area.center(), Qt::OddEvenFill);
+    return false;
+}
+
+bool is_outlined(const SceneOp& op) {
+    return op.kind == SceneOp::Kind::Polyline || op.kind == SceneOp::Kind::Polygon;
+}
+
+// A polygon whose outline passes far from the area but which holds it is filled there alone:
+// stroking its outline, all of it outside the clip, was most of the cost of a small area.
+void draw_figure_op(FigureRenderer& renderer, const SceneOp& op, const SceneStyle& style, const QRect& area) {
+    if (!is_outlined(op) || outline_reaches(op, area)) {
+        renderer.draw(figure_of(op), style, op.bounds);
+        return;
+    }
+    if (op.kind != SceneOp::Kind::Polygon || style.brush.style() == Qt::NoBrush) return;
+    if (!op.points.containsPoint(area.center(), Qt::OddEvenFill)) return;
+    SceneStyle fill_only = style;
+    fill_only.pen = QPen(Qt::NoPen);
+    renderer.draw(figure_of(op), fill_only, op.bounds);
 }
 
 void draw_scene(FigureRenderer& renderer, const OverlayScene& scene, const QRect& area) {
     for (const SceneOp& op : scene.ops) {
-        if (!op.bounds.intersects(area) || !reaches(op, area)) continue;
+        if (!op.bounds.intersects(area)) continue;
         const auto at = static_cast<std::size_t>(op.style);
         if (op.kind == SceneOp::Kind::Text) {
             renderer.draw(scene.texts[at]);
         } else {
-            renderer.draw(figure_of(op), scene.styles[at], op.bounds);
+            draw_figure_op(renderer, op, scene.styles[at], area);
         }
     }
 }

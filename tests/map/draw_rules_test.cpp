@@ -202,6 +202,25 @@ TEST(DrawingRules, SurfaceAndSceneDrawTheSamePixels) {
     }
 }
 
+// A part that a polygon's outline passes far from is only filled there: parts whose edge nears
+// the outline until its wide pen just enters come out as in the whole picture.
+TEST(DrawingRules, PartsNearAPolygonsOutlineDrawAsTheWholePicture) {
+    // Its right edge runs down x = 50; the rest lies beyond the picture.
+    static const MapPoint kWide[] = {{-40, -40}, {50, -40}, {50, 100}, {-40, 100}};
+    const Operation wide{"polygon beyond the picture", true, [](OverlayCanvas& c) { c.polygon(kWide, 4); }};
+    for (const int mode : {draw_mode::kCopyPen, draw_mode::kMaskPen, draw_mode::kXorPen}) {
+        for (const int fill : {fill_style::kSolid, fill_style::kCross, fill_style::kTransparent}) {
+            const Case k{&wide, mode, Pen{5, 0}, fill, rgb(40, 220, 90)};
+            const QImage whole = drawn_in_scene(k, QRect(QPoint(0, 0), kSize));
+            for (int right = 40; right <= 50; ++right) {
+                const QRect part(QPoint(11, 9), QPoint(right, 40));
+                EXPECT_EQ(difference(whole.copy(part), drawn_in_scene(k, part)), "")
+                    << k.name() << ", a part ending at x = " << right;
+            }
+        }
+    }
+}
+
 // A scene holds colours as resolved when it was recorded: once the palette changes it is no
 // longer what the surface would draw, and the paint records it again.
 TEST(DrawingRules, SceneOfSystemColoursLastsAsLongAsThePalette) {
