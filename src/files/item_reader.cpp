@@ -3,6 +3,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/run_time_error.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -43,10 +44,9 @@ bool ItemReader::fits(int start, qint64 length) {
 std::uint32_t ItemReader::le_at(int at, int width) const {
     std::uint32_t v = 0;
     if (at + width <= data_.size()) {
-        // Inside the data, the common case: no byte needs its bounds test.
-        const auto* p = reinterpret_cast<const std::uint8_t*>(data_.constData()) + at;
-        for (int i = 0; i < width; ++i) v |= std::uint32_t{p[i]} << (8 * i);
-        return v;
+        // Inside the data, the common case: one load, no byte needs its bounds test.
+        const char* p = data_.constData() + at;
+        return width == 2 ? qFromLittleEndian<std::uint16_t>(p) : qFromLittleEndian<std::uint32_t>(p);
     }
     for (int i = 0; i < width; ++i) {
         const qsizetype k = at + i;
@@ -106,9 +106,11 @@ TaggedValue ItemReader::read_tagged() {
                          : TaggedValue::of_single(std::bit_cast<float>(raw));
     }
     case 8: {
-        QString text = counted_text_at(start + 2);
+        TaggedValue value;
+        value.text = counted_text_at(start + 2);
         if (!ok()) return {};
-        return TaggedValue::of_text(text);
+        value.kind = TaggedValue::Kind::Text;
+        return value;
     }
     default: fail(ReadFailure::UnknownTypeCode, start); return {};
     }

@@ -74,6 +74,12 @@ ItemWriter packed_unit(const Unit& u) {
 }
 
 void unpack_old_unit(ItemReader& r, OldUnit& u) {
+    // No file holds slot 0 of the 1-based arrays; a record read in place keeps none of its old ones.
+    u.aoo_points[0] = {};
+    u.wpt_points[0] = {};
+    u.wpt_datetime[0] = TaggedValue{};
+    u.wpt_speed[0] = TaggedValue{};
+    u.reserved_text[0] = QString();
     u.side = r.read_text();
     u.top = r.read_i16();
     u.left = r.read_i16();

@@ -3,54 +3,52 @@
 #include "files/unit_file.h"
 #include "files/unit_item_check.h"
 
+#include <utility>
+
 namespace vimra {
 namespace {
 
 template <typename Record, typename Unpack>
-ReadFailure read_all(const RecordImage& image, std::vector<Record>& out, int n, Unpack unpack) {
-    out.clear();
-    out.resize(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k) {
+ReadFailure read_all(const RecordImage& image, std::span<Record> out, Unpack unpack) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
         // The slot's bytes are read where the image holds them, not copied.
-        const QByteArrayView slot = image.item_bytes(k);
+        const QByteArrayView slot = image.item_bytes(static_cast<int>(i) + 1);
         ItemReader r(QByteArray::fromRawData(slot.data(), slot.size()), image.slot_length());
-        unpack(r, out[static_cast<std::size_t>(k) - 1]);
-        if (!r.ok()) {
-            out.clear();
-            return r.failure();
-        }
+        unpack(r, out[i]);
+        if (!r.ok()) return r.failure();
     }
     return ReadFailure::None;
 }
 
-int first_error(const std::vector<Unit>& records) {
+int first_error(std::span<const Unit> records) {
     for (const Unit& u : records)
         if (const int e = unit_error(u)) return e;
     return 0;
 }
 
-void check_all(UnitFileItems& out) {
-    out.error = first_error(out.units);
-    if (out.error != 0) out.units.clear();
-}
-
 }  // namespace
 
-UnitFileItems read_unit_items(const RecordImage& image, int n) {
+UnitFileItems read_unit_items_into(const RecordImage& image, std::span<Unit> dest) {
     UnitFileItems out;
-    if (read_all(image, out.units, n, [](ItemReader& r, Unit& u) { unpack_unit(r, u); }) !=
-        ReadFailure::None) {
+    if (read_all(image, dest, [](ItemReader& r, Unit& u) { unpack_unit(r, u); }) != ReadFailure::None) {
         out.needs_conversion = true;
         return out;
     }
-    check_all(out);
+    out.error = first_error(dest);
+    return out;
+}
+
+UnitFileItems read_unit_items(const RecordImage& image, int n) {
+    std::vector<Unit> units(static_cast<std::size_t>(n));
+    UnitFileItems out = read_unit_items_into(image, units);
+    if (out.ok()) out.units = std::move(units);
     return out;
 }
 
 UnitFileItems read_previous_version_items(const RecordImage& image, int n) {
     UnitFileItems out;
-    std::vector<OldUnit> old;
-    if (const ReadFailure failure = read_all(image, old, n,
+    std::vector<OldUnit> old(static_cast<std::size_t>(n));
+    if (const ReadFailure failure = read_all(image, std::span<OldUnit>(old),
                                              [](ItemReader& r, OldUnit& u) { unpack_old_unit(r, u); });
         failure != ReadFailure::None) {
         out.error = error_number(failure);
@@ -58,7 +56,8 @@ UnitFileItems read_previous_version_items(const RecordImage& image, int n) {
     }
     out.units.reserve(old.size());
     for (const OldUnit& u : old) out.units.push_back(unit_from_old(u));
-    check_all(out);
+    out.error = first_error(out.units);
+    if (out.error != 0) out.units.clear();
     return out;
 }
 

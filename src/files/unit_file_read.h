@@ -10,6 +10,7 @@
 #include "files/record_image.h"
 #include "model/unit.h"
 
+#include <span>
 #include <vector>
 
 namespace vimra {
@@ -25,6 +26,11 @@ struct UnitFileItems {
 // Items 1 .. n of `image` in the current layout, n from 0 to the units' capacity (the caller
 // checks the count).
 UnitFileItems read_unit_items(const RecordImage& image, int n);
+
+// The same reading straight into `dest` (n = dest.size()), every member of each record written; the
+// result's units stay empty. After a failure the records hold what was read up to it, and the
+// caller puts back what they held before.
+UnitFileItems read_unit_items_into(const RecordImage& image, std::span<Unit> dest);
 
 // Items 1 .. n in the previous layout, each converted to a current record (black path colour, no
 // tactical symbol). A file that reads in neither layout is refused with the error of its first

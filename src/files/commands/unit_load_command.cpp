@@ -9,6 +9,8 @@
 #include "platform/core/support_address.h"
 #include "platform/ui/ui_services.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,17 +31,44 @@ void tell_off_map(const Unit& u) {
                      MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-// Puts the checked units into slots unit_count onward and onto the map, or takes every one of
-// them back when one cannot be placed. Each record changes places with what its slot held, so that
-// taking the load back puts the old records back unchanged.
-UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& loaded,
-                           const QString& file_name) {
+// The slots a load fills, their records set aside so that taking the load back puts them back as
+// they were. A slot holding a blank record, as slots past unit_count usually do, is only noted: the
+// load then reads straight into the slot instead of building its records elsewhere and moving them.
+class SetAsideSlots {
+public:
+    explicit SetAsideSlots(std::span<Unit> filled) : slots_(filled) {
+        static const Unit blank{};
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (!(slots_[i] == blank)) held_.emplace_back(i, std::move(slots_[i]));
+    }
+    SetAsideSlots(const SetAsideSlots&) = delete;
+    SetAsideSlots& operator=(const SetAsideSlots&) = delete;
+    ~SetAsideSlots() { put_back(); }
+
+    std::span<Unit> records() const { return slots_; }
+    void keep() { settled_ = true; }
+    void put_back() {
+        if (settled_) return;
+        settled_ = true;
+        for (Unit& u : slots_) reset_unit(u);
+        for (auto& [i, u] : held_) slots_[i] = std::move(u);
+    }
+
+private:
+    std::span<Unit> slots_;
+    std::vector<std::pair<std::size_t, Unit>> held_;
+    bool settled_ = false;
+};
+
+// Places the checked units in slots unit_count onward on the map, or takes every one of them back
+// when one cannot be placed.
+UnitLoadResult place_units(State& s, UnitMapPlacer& placer, SetAsideSlots& aside, const QString& file_name) {
     const int first = s.unit_count;
-    const int n = static_cast<int>(loaded.size());
+    const int n = static_cast<int>(aside.records().size());
     const std::int16_t cur_before = s.cur_unit;
     auto take_back = [&](int through) {
         for (int k = through - 1; k >= 0; --k) placer.remove_loaded_unit(first + k);
-        for (int k = through; k >= 0; --k) std::swap(s.units[first + k], loaded[static_cast<std::size_t>(k)]);
+        aside.put_back();
         s.cur_unit = cur_before;
     };
 
@@ -47,7 +76,6 @@ UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& l
         const int slot = first + j;
         s.cur_unit = static_cast<std::int16_t>(slot);
         Unit& u = s.units[slot];
-        std::swap(u, loaded[static_cast<std::size_t>(j)]);
         if (u.top > kLastOnMapTop || u.left >= kFirstOffMapLeft) {
             tell_off_map(u);
             u.top = u.left = 1;
@@ -71,6 +99,7 @@ UnitLoadResult place_units(State& s, UnitMapPlacer& placer, std::vector<Unit>& l
         }
     }
 
+    aside.keep();
     s.unit_count = static_cast<std::int16_t>(first + n);
     return UnitLoadResult::Loaded;
 }
@@ -97,25 +126,44 @@ UnitLoadResult load_units(State& s, UnitMapPlacer& placer, FileDialog& dialog) {
     return load_unit_image(s, placer, file.image, *path);
 }
 
+namespace {
+
+// A refusal puts the slots back before it is told, so that nothing of the file is there meanwhile.
+UnitLoadResult place_checked(State& s, UnitMapPlacer& placer, SetAsideSlots& aside, int error,
+                             const QString& file_name) {
+    const auto fits = [&s](const Unit& u) { return fits_current_zoom(u, s.zoom_level); };
+    if (error == 0 && !std::ranges::all_of(aside.records(), fits)) error = err::kOverflow;
+    if (error != 0) {
+        aside.put_back();
+        return refused(error);
+    }
+    // The slots from unit_count on are filled: a unit waiting for its placing click would otherwise
+    // be placed from a slot that now holds a loaded unit.
+    placer.cancel_pending_placement();
+    return place_units(s, placer, aside, file_name);
+}
+
+std::span<Unit> slots_from(State& s, int first, int n) { return std::span<Unit>(s.units).subspan(first, n); }
+
+}  // namespace
+
 UnitLoadResult load_unit_image(State& s, UnitMapPlacer& placer, const RecordImage& image,
                                const QString& file_name) {
     const int n = image.count();
     if (!capacity_allows(unit_file_kind(), s.unit_count, n)) return UnitLoadResult::Refused;
     if (n < 1) return UnitLoadResult::NothingLoaded;
 
-    UnitFileItems items = read_unit_items(image, n);
-    if (items.needs_conversion) {
-        if (!convert_previous_version()) return UnitLoadResult::Declined;
-        items = read_previous_version_items(image, n);
-    }
+    {
+        SetAsideSlots aside(slots_from(s, s.unit_count, n));
+        const UnitFileItems items = read_unit_items_into(image, aside.records());
+        if (!items.needs_conversion) return place_checked(s, placer, aside, items.error, file_name);
+    }  // put back before the question is asked
+    if (!convert_previous_version()) return UnitLoadResult::Declined;
+    UnitFileItems items = read_previous_version_items(image, n);
     if (!items.ok()) return refused(items.error);
-    for (const Unit& u : items.units)
-        if (!fits_current_zoom(u, s.zoom_level)) return refused(err::kOverflow);
-
-    // The slots from unit_count on are about to be filled: a unit waiting for its placing click
-    // would otherwise be placed from a slot that now holds a loaded unit.
-    placer.cancel_pending_placement();
-    return place_units(s, placer, items.units, file_name);
+    SetAsideSlots aside(slots_from(s, s.unit_count, n));
+    std::move(items.units.begin(), items.units.end(), aside.records().begin());
+    return place_checked(s, placer, aside, 0, file_name);
 }
 
 }  // namespace vimra

@@ -8,8 +8,8 @@
 // of them fail, the units this load placed are taken back, so the map holds either the whole file
 // or none of it. units_saved is left as it was.
 //
-// The items are read into buffers of the load itself; the state's work arrays tmp_units and
-// tmp_old_units are not needed for that and are left alone.
+// The items are read straight into the slots they fill, what those slots held set aside until the
+// load is placed or taken back; the state's work arrays tmp_units and tmp_old_units are left alone.
 
 #include "files/commands/unit_map.h"
 #include "files/record_image.h"
