@@ -202,20 +202,38 @@ TEST(DrawingRules, SurfaceAndSceneDrawTheSamePixels) {
     }
 }
 
-// A part that a polygon's outline passes far from is only filled there: parts whose edge nears
-// the outline until its wide pen just enters come out as in the whole picture.
-TEST(DrawingRules, PartsNearAPolygonsOutlineDrawAsTheWholePicture) {
+// A part renders only what of a wide outline passes near it, and only fills a polygon whose
+// outline passes far from it: parts all over each figure, and parts whose edge nears an outline
+// until its pen just enters, come out as in the whole picture.
+TEST(DrawingRules, PartsOfWideOutlinesDrawAsTheWholePicture) {
     // Its right edge runs down x = 50; the rest lies beyond the picture.
     static const MapPoint kWide[] = {{-40, -40}, {50, -40}, {50, 100}, {-40, 100}};
-    const Operation wide{"polygon beyond the picture", true, [](OverlayCanvas& c) { c.polygon(kWide, 4); }};
-    for (const int mode : {draw_mode::kCopyPen, draw_mode::kMaskPen, draw_mode::kXorPen}) {
-        for (const int fill : {fill_style::kSolid, fill_style::kCross, fill_style::kTransparent}) {
-            const Case k{&wide, mode, Pen{5, 0}, fill, rgb(40, 220, 90)};
-            const QImage whole = drawn_in_scene(k, QRect(QPoint(0, 0), kSize));
-            for (int right = 40; right <= 50; ++right) {
-                const QRect part(QPoint(11, 9), QPoint(right, 40));
-                EXPECT_EQ(difference(whole.copy(part), drawn_in_scene(k, part)), "")
-                    << k.name() << ", a part ending at x = " << right;
+    static const MapPoint kRing[] = {{36, 2},  {52, 6},  {64, 16}, {68, 30}, {62, 44}, {48, 52},
+                                     {30, 54}, {16, 48}, {6, 36},  {4, 22},  {12, 10}, {24, 4}};
+    const Operation figures[] = {
+        {"polygon beyond the picture", true, [](OverlayCanvas& c) { c.polygon(kWide, 4); }},
+        {"ring", true, [](OverlayCanvas& c) { c.polygon(kRing, 12); }},
+        {"star", true, [](OverlayCanvas& c) { c.polygon(kStar, 5); }},
+        {"zigzag", false, [](OverlayCanvas& c) { c.polyline(kZigzag, 5); }},
+        {"open ring", false, [](OverlayCanvas& c) { c.polyline(kRing, 12); }},
+    };
+    std::vector<QRect> parts;
+    for (int right = 40; right <= 50; ++right) parts.push_back(QRect(QPoint(11, 9), QPoint(right, 40)));
+    for (int y = 0; y + 12 <= kSize.height(); y += 7)
+        for (int x = 0; x + 12 <= kSize.width(); x += 7) parts.push_back(QRect(x, y, 12, 12));
+    for (const Operation& figure : figures) {
+        for (const int mode : {draw_mode::kCopyPen, draw_mode::kMaskPen, draw_mode::kXorPen}) {
+            for (const int fill : {fill_style::kSolid, fill_style::kCross, fill_style::kTransparent}) {
+                for (const int width : {3, 6}) {
+                    const Case k{&figure, mode, Pen{width, 0}, figure.filled ? fill : fill_style::kTransparent,
+                                 rgb(40, 220, 90)};
+                    const QImage whole = drawn_in_scene(k, QRect(QPoint(0, 0), kSize));
+                    for (const QRect& part : parts) {
+                        ASSERT_EQ(difference(whole.copy(part), drawn_in_scene(k, part)), "")
+                            << k.name() << ", the part " << part.x() << ", " << part.y() << " to "
+                            << part.right() << ", " << part.bottom();
+                    }
+                }
             }
         }
     }
