@@ -52,8 +52,8 @@ TEST_F(GridFixture, PixelToGridAtEveryLevel) {
     for (const auto& c : cases) {
         at_level(c.level);
         const GridText g = pixel_to_grid(*s, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
-        EXPECT_EQ(g.east, QString(c.east)) << c.level << " " << c.x << "," << c.y;
-        EXPECT_EQ(g.north, QString(c.north)) << c.level << " " << c.x << "," << c.y;
+        EXPECT_EQ(g.east, QString::fromLatin1(c.east)) << c.level << " " << c.x << "," << c.y;
+        EXPECT_EQ(g.north, QString::fromLatin1(c.north)) << c.level << " " << c.x << "," << c.y;
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(GridFixture, GridToPixelAtEveryLevel) {
     };
     for (const auto& c : cases) {
         at_level(c.level);
-        const PixelPoint p = grid_to_pixel(*s, c.east, c.north);
+        const PixelPoint p = grid_to_pixel(*s, QString::fromLatin1(c.east), QString::fromLatin1(c.north));
         EXPECT_EQ(p.x, c.x) << c.level << " " << c.east;
         EXPECT_EQ(p.y, c.y) << c.level << " " << c.north;
     }
@@ -81,9 +81,9 @@ TEST_F(GridFixture, GridToPixelAtEveryLevel) {
 TEST_F(GridFixture, WrappedEastingsReadAsPast99) {
     compute_grid_extent(*s, 76 * 50, 2030);
     at_level(2);
-    const PixelPoint p = grid_to_pixel(*s, "0500", "7400");
+    const PixelPoint p = grid_to_pixel(*s, QStringLiteral("0500"), QStringLiteral("7400"));
     EXPECT_EQ(p.x, (105 - 29) * 50 + 4);
-    EXPECT_EQ(pixel_to_grid(*s, p.x, 100).east, QString("05.00"));
+    EXPECT_EQ(pixel_to_grid(*s, p.x, 100).east, QStringLiteral("05.00"));
 }
 
 TEST_F(GridFixture, OnAWrappingMapOnlyEastingsBeforeTheFirstLineCountPast99) {
@@ -95,10 +95,11 @@ TEST_F(GridFixture, OnAWrappingMapOnlyEastingsBeforeTheFirstLineCountPast99) {
         int x;
     };
     const Case cases[] = {{"2900", 4}, {"2998", 53}, {"2800", (128 - 29) * 50 + 4}, {"0000", 71 * 50 + 4}};
-    for (const auto& c : cases) EXPECT_EQ(grid_to_pixel(*s, c.east, "7400").x, c.x) << c.east;
-    EXPECT_EQ(pixel_to_grid(*s, 4, 100).east, QString("29.00"));
-    EXPECT_EQ(pixel_to_grid(*s, 71 * 50 + 4, 100).east, QString("00.00"));
-    EXPECT_EQ(pixel_to_grid(*s, 71 * 50 + 2, 100).east, QString("99.96"));
+    for (const auto& c : cases)
+        EXPECT_EQ(grid_to_pixel(*s, QString::fromLatin1(c.east), QStringLiteral("7400")).x, c.x) << c.east;
+    EXPECT_EQ(pixel_to_grid(*s, 4, 100).east, QStringLiteral("29.00"));
+    EXPECT_EQ(pixel_to_grid(*s, 71 * 50 + 4, 100).east, QStringLiteral("00.00"));
+    EXPECT_EQ(pixel_to_grid(*s, 71 * 50 + 2, 100).east, QStringLiteral("99.96"));
 }
 
 TEST_F(GridFixture, AMapEndingExactlyOnEasting100) {
@@ -106,21 +107,22 @@ TEST_F(GridFixture, AMapEndingExactlyOnEasting100) {
     EXPECT_EQ(s->grid_cols, 71);
     EXPECT_EQ(s->east_last, 0);
     at_level(2);
-    const PixelPoint last_line = grid_to_pixel(*s, "0000", "7400");
+    const PixelPoint last_line = grid_to_pixel(*s, QStringLiteral("0000"), QStringLiteral("7400"));
     EXPECT_EQ(last_line.x, 71 * 50 + 4);
-    EXPECT_EQ(pixel_to_grid(*s, last_line.x, 100).east, QString("00.00"));
-    EXPECT_EQ(grid_to_pixel(*s, "9998", "7400").x, 71 * 50 + 3);  // 99.98 stays below 100
+    EXPECT_EQ(pixel_to_grid(*s, last_line.x, 100).east, QStringLiteral("00.00"));
+    EXPECT_EQ(grid_to_pixel(*s, QStringLiteral("9998"), QStringLiteral("7400")).x,
+              71 * 50 + 3);  // 99.98 stays below 100
     // One column less ends on 99: nothing wraps, so 00 lies left of the map.
     compute_grid_extent(*s, 70 * 50, 2030);
     EXPECT_EQ(s->east_last, 99);
-    EXPECT_LT(grid_to_pixel(*s, "0000", "7400").x, 0);
+    EXPECT_LT(grid_to_pixel(*s, QStringLiteral("0000"), QStringLiteral("7400")).x, 0);
 }
 
 TEST_F(GridFixture, NonNumericReferenceIsATypeMismatch) {
     at_level(2);
     for (const char* bad : {"ab12", "12xy", "", "1"}) {
         try {
-            grid_to_pixel(*s, bad, "5860");
+            grid_to_pixel(*s, QString::fromLatin1(bad), QStringLiteral("5860"));
             ADD_FAILURE() << bad;
         } catch (const RunTimeError& e) {
             EXPECT_EQ(e.number(), err::kTypeMismatch);

@@ -17,12 +17,20 @@ int error_of(const QString& line) {
 }
 
 TEST(ElementLines, BuiltFormsAreExact) {
-    EXPECT_EQ(dialog_line("Rifle squad", "3", "100", ""), "Rifle squad - Qty: 3 - Str: 100 %");
-    EXPECT_EQ(dialog_line("Tank", "2", "80", "Green"), "Tank - Qty: 2 - Str: 80 % - XP: Green");
-    EXPECT_EQ(loaded_line("Tank", 2, 80, "Veteran"), "Tank - Qty:  2 - Str:  80 % XP: Veteran");
-    EXPECT_EQ(loaded_line("Tank", -3, 80, ""), "Tank - Qty: -3 - Str:  80 %");
-    EXPECT_EQ(panel_line("Tank", 2, 80, "Veteran"), "Tank - Q: 2 - S: 80 % XP: Veteran");
-    EXPECT_EQ(panel_line("Tank", -3, 0, ""), "Tank - Q:-3 - S: 0 %");
+    EXPECT_EQ(dialog_line(QStringLiteral("Rifle squad"), QStringLiteral("3"), QStringLiteral("100"),
+                          QStringLiteral("")),
+              QStringLiteral("Rifle squad - Qty: 3 - Str: 100 %"));
+    EXPECT_EQ(dialog_line(QStringLiteral("Tank"), QStringLiteral("2"), QStringLiteral("80"),
+                          QStringLiteral("Green")),
+              QStringLiteral("Tank - Qty: 2 - Str: 80 % - XP: Green"));
+    EXPECT_EQ(loaded_line(QStringLiteral("Tank"), 2, 80, QStringLiteral("Veteran")),
+              QStringLiteral("Tank - Qty:  2 - Str:  80 % XP: Veteran"));
+    EXPECT_EQ(loaded_line(QStringLiteral("Tank"), -3, 80, QStringLiteral("")),
+              QStringLiteral("Tank - Qty: -3 - Str:  80 %"));
+    EXPECT_EQ(panel_line(QStringLiteral("Tank"), 2, 80, QStringLiteral("Veteran")),
+              QStringLiteral("Tank - Q: 2 - S: 80 % XP: Veteran"));
+    EXPECT_EQ(panel_line(QStringLiteral("Tank"), -3, 0, QStringLiteral("")),
+              QStringLiteral("Tank - Q:-3 - S: 0 %"));
 }
 
 TEST(ElementLines, ReadBackRecoversTheElement) {
@@ -33,29 +41,52 @@ TEST(ElementLines, ReadBackRecoversTheElement) {
         QString exp;
     };
     const Case cases[] = {
-        {dialog_line("Rifle squad", "3", "100", ""), "Rifle squad", 3, 100, ""},
-        {dialog_line("A", "1", "50", "Conscripts"), "A", 1, 50, "Conscripts"},
-        {dialog_line("A", "1", "50", "Green"), "A", 1, 50, "Green"},
-        {dialog_line("A", "1", "50", "Regular"), "A", 1, 50, "Regular"},
-        {dialog_line("A", "1", "50", "Veteran"), "A", 1, 50, "Veteran"},
-        {dialog_line("A", "1", "50", "Crack"), "A", 1, 50, "Crack"},
-        {dialog_line("A", "1", "50", "Elite"), "A", 1, 50, "Elite"},
-        {loaded_line("Tank", 2, 80, "Veteran"), "Tank", 2, 80, "Veteran"},
-        {loaded_line("Tank", -3, 80, ""), "Tank", -3, 80, ""},
-        {loaded_line("Tank", -32768, 32767, "Elite"), "Tank", -32768, 32767, "Elite"},
+        {dialog_line(QStringLiteral("Rifle squad"), QStringLiteral("3"), QStringLiteral("100"),
+                     QStringLiteral("")),
+         QStringLiteral("Rifle squad"), 3, 100, QStringLiteral("")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"),
+                     QStringLiteral("Conscripts")),
+         QStringLiteral("A"), 1, 50, QStringLiteral("Conscripts")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("Green")),
+         QStringLiteral("A"), 1, 50, QStringLiteral("Green")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"),
+                     QStringLiteral("Regular")),
+         QStringLiteral("A"), 1, 50, QStringLiteral("Regular")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"),
+                     QStringLiteral("Veteran")),
+         QStringLiteral("A"), 1, 50, QStringLiteral("Veteran")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("Crack")),
+         QStringLiteral("A"), 1, 50, QStringLiteral("Crack")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("Elite")),
+         QStringLiteral("A"), 1, 50, QStringLiteral("Elite")},
+        {loaded_line(QStringLiteral("Tank"), 2, 80, QStringLiteral("Veteran")), QStringLiteral("Tank"), 2, 80,
+         QStringLiteral("Veteran")},
+        {loaded_line(QStringLiteral("Tank"), -3, 80, QStringLiteral("")), QStringLiteral("Tank"), -3, 80,
+         QStringLiteral("")},
+        {loaded_line(QStringLiteral("Tank"), -32768, 32767, QStringLiteral("Elite")), QStringLiteral("Tank"),
+         -32768, 32767, QStringLiteral("Elite")},
         // Typed decimals are rounded half to even; an empty entry is 0.
-        {dialog_line("A", "2.5", "3.5", ""), "A", 2, 4, ""},
-        {dialog_line("A", "", "", ""), "A", 0, 0, ""},
-        {dialog_line("", "4", "10", ""), "", 4, 10, ""},
+        {dialog_line(QStringLiteral("A"), QStringLiteral("2.5"), QStringLiteral("3.5"), QStringLiteral("")),
+         QStringLiteral("A"), 2, 4, QStringLiteral("")},
+        {dialog_line(QStringLiteral("A"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")),
+         QStringLiteral("A"), 0, 0, QStringLiteral("")},
+        {dialog_line(QStringLiteral(""), QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("")),
+         QStringLiteral(""), 4, 10, QStringLiteral("")},
         // Separators inside a name: the name ends at the first "Qty: ", the quantity at the next
         // " - Str: " after it.
-        {dialog_line("HQ - Staff", "1", "90", ""), "HQ - Staff", 1, 90, ""},
-        {dialog_line("Gun - Str: 9", "2", "70", ""), "Gun - Str: 9", 2, 70, ""},
+        {dialog_line(QStringLiteral("HQ - Staff"), QStringLiteral("1"), QStringLiteral("90"),
+                     QStringLiteral("")),
+         QStringLiteral("HQ - Staff"), 1, 90, QStringLiteral("")},
+        {dialog_line(QStringLiteral("Gun - Str: 9"), QStringLiteral("2"), QStringLiteral("70"),
+                     QStringLiteral("")),
+         QStringLiteral("Gun - Str: 9"), 2, 70, QStringLiteral("")},
         // Only the last two characters tell the grade.
-        {"Scout - Qty: 1 - Str: 5 % Elite", "Scout", 1, 5, "Elite"},
-        {"Scout - Qty: 1 - Str: 5 % XP: Mixed", "Scout", 1, 5, ""},
+        {QStringLiteral("Scout - Qty: 1 - Str: 5 % Elite"), QStringLiteral("Scout"), 1, 5,
+         QStringLiteral("Elite")},
+        {QStringLiteral("Scout - Qty: 1 - Str: 5 % XP: Mixed"), QStringLiteral("Scout"), 1, 5,
+         QStringLiteral("")},
         // Fewer than three characters before "Qty: ": the name is what is there less up to three.
-        {"Qty: 5 - Str: 6 %", "", 5, 6, ""},
+        {QStringLiteral("Qty: 5 - Str: 6 %"), QStringLiteral(""), 5, 6, QStringLiteral("")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -68,20 +99,29 @@ TEST(ElementLines, ReadBackRecoversTheElement) {
 }
 
 TEST(ElementLines, ValuesBeyond16BitsAreOverflow) {
-    EXPECT_EQ(error_of(dialog_line("A", "99999", "50", "")), err::kOverflow);
-    EXPECT_EQ(error_of(dialog_line("A", "-32769", "50", "")), err::kOverflow);
-    EXPECT_EQ(error_of(dialog_line("A", "1", "9e9", "")), err::kOverflow);
-    EXPECT_EQ(error_of(dialog_line("A", "32767.5", "50", "")), err::kOverflow);  // rounds to 32768
+    EXPECT_EQ(error_of(dialog_line(QStringLiteral("A"), QStringLiteral("99999"), QStringLiteral("50"),
+                                   QStringLiteral(""))),
+              err::kOverflow);
+    EXPECT_EQ(error_of(dialog_line(QStringLiteral("A"), QStringLiteral("-32769"), QStringLiteral("50"),
+                                   QStringLiteral(""))),
+              err::kOverflow);
+    EXPECT_EQ(error_of(dialog_line(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("9e9"),
+                                   QStringLiteral(""))),
+              err::kOverflow);
+    EXPECT_EQ(error_of(dialog_line(QStringLiteral("A"), QStringLiteral("32767.5"), QStringLiteral("50"),
+                                   QStringLiteral(""))),
+              err::kOverflow);  // rounds to 32768
 }
 
 TEST(ElementLines, LinesWithoutBothMarkersAreRefused) {
     const QString malformed[] = {
-        "",
-        "x",
-        "Rifle squad",
-        "A - Qty: 5",                          // no strength part
-        "A - Str: 5 - Qty: 4",                 // strength marker only before the quantity
-        panel_line("Tank", 2, 80, "Veteran"),  // the panel form is not read back
+        QStringLiteral(""),
+        QStringLiteral("x"),
+        QStringLiteral("Rifle squad"),
+        QStringLiteral("A - Qty: 5"),           // no strength part
+        QStringLiteral("A - Str: 5 - Qty: 4"),  // strength marker only before the quantity
+        panel_line(QStringLiteral("Tank"), 2, 80,
+                   QStringLiteral("Veteran")),  // the panel form is not read back
     };
     for (const QString& line : malformed) {
         SCOPED_TRACE(line.toStdString());
@@ -90,18 +130,18 @@ TEST(ElementLines, LinesWithoutBothMarkersAreRefused) {
 }
 
 TEST(ElementLines, ExperienceOfShortLines) {
-    EXPECT_EQ(experience_from_line(""), "");
-    EXPECT_EQ(experience_from_line("n"), "");
-    EXPECT_EQ(experience_from_line("en"), "Green");
+    EXPECT_EQ(experience_from_line(QStringLiteral("")), QStringLiteral(""));
+    EXPECT_EQ(experience_from_line(QStringLiteral("n")), QStringLiteral(""));
+    EXPECT_EQ(experience_from_line(QStringLiteral("en")), QStringLiteral("Green"));
 }
 
 TEST(ElementLines, UnitSlotsOutsideTheArraysAreRefused) {
     Unit u;
-    u.fe_name[30] = "Last";
+    u.fe_name[30] = QStringLiteral("Last");
     u.fe_qty[30] = 7;
     u.fe_strength[30] = 60;
-    EXPECT_EQ(loaded_line(u, 30), "Last - Qty:  7 - Str:  60 %");
-    EXPECT_EQ(panel_line(u, 30), "Last - Q: 7 - S: 60 %");
+    EXPECT_EQ(loaded_line(u, 30), QStringLiteral("Last - Qty:  7 - Str:  60 %"));
+    EXPECT_EQ(panel_line(u, 30), QStringLiteral("Last - Q: 7 - S: 60 %"));
     for (int i : {-1, kMaxForceElements}) {
         for (auto build : {+[](const Unit&x, int k) { return loaded_line(x, k); },
                            +[](const Unit&x, int k) { return panel_line(x, k); }}) {

@@ -9,11 +9,11 @@ namespace {
 
 // Every field, every array slot included, away from its empty value.
 void fill_old_fields(OldUnit& u) {
-    u.side = "bluefor";
+    u.side = QStringLiteral("bluefor");
     u.top = 1;
     u.left = 2;
-    u.name = "1st Bn";
-    u.type_text = "Blue Force Infantry Battalion";
+    u.name = QStringLiteral("1st Bn");
+    u.type_text = QStringLiteral("Blue Force Infantry Battalion");
     u.echelon = 7;
     u.type_picture = 13;
     u.color = 0x112233;
@@ -23,32 +23,32 @@ void fill_old_fields(OldUnit& u) {
         u.fe_name[i] = QString::number(i);
         u.fe_qty[i] = static_cast<std::int16_t>(i + 1);
         u.fe_strength[i] = 50;
-        u.fe_exp[i] = "Green";
+        u.fe_exp[i] = QStringLiteral("Green");
     }
-    u.experience = "Mixed";
+    u.experience = QStringLiteral("Mixed");
     u.orientation = 3;
     for (int k = 0; k <= kMaxPathNodes; ++k) {
         u.aoo_points[k] = {k + 1, k + 2};
         u.wpt_points[k] = {k + 3, k + 4};
-        u.wpt_datetime[k] = TaggedValue::of_text("Jan 01 2000 00:00");
+        u.wpt_datetime[k] = TaggedValue::of_text(QStringLiteral("Jan 01 2000 00:00"));
         u.wpt_speed[k] = TaggedValue::of_single(4.5f);
-        u.reserved_text[k] = "r";
+        u.reserved_text[k] = QStringLiteral("r");
     }
     u.aoo_count = 20;
     u.wpt_count = 20;
-    u.orders_start = TaggedValue::of_text("");
-    u.orders_end = TaggedValue::of_text("Jan 02 2000 00:00");
-    u.free_text = "Hold the bridge";
-    u.orders_speed = "Normal";
-    u.orders_combatmode = "Defend";
+    u.orders_start = TaggedValue::of_text(QStringLiteral(""));
+    u.orders_end = TaggedValue::of_text(QStringLiteral("Jan 02 2000 00:00"));
+    u.free_text = QStringLiteral("Hold the bridge");
+    u.orders_speed = QStringLiteral("Normal");
+    u.orders_combatmode = QStringLiteral("Defend");
     u.fow = 2;
     u.hidden = kTrue;
-    u.orders_endcoord = "53.12 - 74.02";
-    u.player_name = "p";
-    u.player_email = "p@x";
-    u.gm_name = "g";
-    u.gm_email = "g@x";
-    u.parent = "Bde";
+    u.orders_endcoord = QStringLiteral("53.12 - 74.02");
+    u.player_name = QStringLiteral("p");
+    u.player_email = QStringLiteral("p@x");
+    u.gm_name = QStringLiteral("g");
+    u.gm_email = QStringLiteral("g@x");
+    u.parent = QStringLiteral("Bde");
     u.reserved_text_count = 20;
 }
 
@@ -56,8 +56,8 @@ TEST(UnitRecord, ResetEmptiesEveryField) {
     Unit u;
     fill_old_fields(u);
     u.orders_color = TaggedValue::of_int(0xFF);
-    u.symbol_size = "Army";
-    u.symbol_file = "\\x.gif";
+    u.symbol_size = QStringLiteral("Army");
+    u.symbol_file = QStringLiteral("\\x.gif");
     ASSERT_NE(u, Unit{});
 
     reset_unit(u);
@@ -111,14 +111,14 @@ TEST(UnitNames, EchelonTags) {
         {6, "Regiment"},  {7, "Battalion"},    {8, "Company"}, {9, "Platoon"},  {10, "Squad"},
         {11, ""},         {12, "Battlegroup"}, {0, ""},        {13, ""},        {-1, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(echelon_tag(c.echelon), c.tag) << c.echelon;
+    for (const auto& c : cases) EXPECT_EQ(echelon_tag(c.echelon), QString::fromLatin1(c.tag)) << c.echelon;
 }
 
 TEST(UnitNames, AnySideButBlueforIsRedForce) {
-    EXPECT_TRUE(is_bluefor("bluefor"));
-    EXPECT_FALSE(is_bluefor("opfor"));
-    EXPECT_FALSE(is_bluefor("Bluefor"));
-    EXPECT_FALSE(is_bluefor(""));
+    EXPECT_TRUE(is_bluefor(QStringLiteral("bluefor")));
+    EXPECT_FALSE(is_bluefor(QStringLiteral("opfor")));
+    EXPECT_FALSE(is_bluefor(QStringLiteral("Bluefor")));
+    EXPECT_FALSE(is_bluefor(QStringLiteral("")));
 }
 
 }  // namespace

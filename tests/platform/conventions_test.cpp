@@ -93,13 +93,13 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
 }
 
 TEST(NumberTexts, LeadingBlankForNonNegativeValues) {
-    EXPECT_EQ(with_leading_blank(5), " 5");
-    EXPECT_EQ(with_leading_blank(0), " 0");
-    EXPECT_EQ(with_leading_blank(-5), "-5");
-    EXPECT_EQ(with_leading_blank(std::int16_t{20}), " 20");
-    EXPECT_EQ(with_leading_blank(std::int64_t{-2147483649LL}), "-2147483649");
-    EXPECT_EQ(with_leading_blank(2.5), " 2.5");
-    EXPECT_EQ(with_leading_blank(-0.25), "-0.25");
+    EXPECT_EQ(with_leading_blank(5), QStringLiteral(" 5"));
+    EXPECT_EQ(with_leading_blank(0), QStringLiteral(" 0"));
+    EXPECT_EQ(with_leading_blank(-5), QStringLiteral("-5"));
+    EXPECT_EQ(with_leading_blank(std::int16_t{20}), QStringLiteral(" 20"));
+    EXPECT_EQ(with_leading_blank(std::int64_t{-2147483649LL}), QStringLiteral("-2147483649"));
+    EXPECT_EQ(with_leading_blank(2.5), QStringLiteral(" 2.5"));
+    EXPECT_EQ(with_leading_blank(-0.25), QStringLiteral("-0.25"));
 }
 
 TEST(NumberTexts, PlainNumberIsTheShortestNaturalForm) {
@@ -122,10 +122,10 @@ TEST(NumberTexts, PlainNumberIsTheShortestNaturalForm) {
         {1.5e-7, "1.5E-07"},
         {100, "100"},
     };
-    for (const auto& c : cases) EXPECT_EQ(plain_number(c.v), c.text) << c.text;
-    EXPECT_EQ(plain_single(0.1f), "0.1");
-    EXPECT_EQ(plain_single(215.5f), "215.5");
-    EXPECT_EQ(plain_single(16777216.0f), "1.677722E+07");
+    for (const auto& c : cases) EXPECT_EQ(plain_number(c.v), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(plain_single(0.1f), QStringLiteral("0.1"));
+    EXPECT_EQ(plain_single(215.5f), QStringLiteral("215.5"));
+    EXPECT_EQ(plain_single(16777216.0f), QStringLiteral("1.677722E+07"));
 }
 
 TEST(NumberTexts, FixedTwoDecimalsDecideOnTheExactBinaryValue) {
@@ -139,7 +139,7 @@ TEST(NumberTexts, FixedTwoDecimalsDecideOnTheExactBinaryValue) {
         {-0.005, "-0.01"},   {-0.001, "0.00"}, {-0.004, "0.00"},
         {-0.0, "0.00"},      {0, "0.00"},      {1234567.891, "1234567.89"},
     };
-    for (const auto& c : cases) EXPECT_EQ(format_0_00(c.v), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(format_0_00(c.v), QString::fromLatin1(c.text)) << c.text;
 }
 
 }  // namespace

@@ -8,12 +8,12 @@ namespace {
 const QString kUnknown = QStringLiteral("Application-defined or object-defined error");
 
 TEST(ErrorTable, DescribesTheNumbersTheProgramRaises) {
-    EXPECT_EQ(error_description(err::kOverflow), "Overflow");
-    EXPECT_EQ(error_description(9), "Subscript out of range");
-    EXPECT_EQ(error_description(53), "File not found");
-    EXPECT_EQ(error_description(75), "Path/File access error");
-    EXPECT_EQ(error_description(err::kCancel), "Cancel was selected.");
-    EXPECT_EQ(RunTimeError(err::kDivisionByZero).description(), "Division by zero");
+    EXPECT_EQ(error_description(err::kOverflow), QStringLiteral("Overflow"));
+    EXPECT_EQ(error_description(9), QStringLiteral("Subscript out of range"));
+    EXPECT_EQ(error_description(53), QStringLiteral("File not found"));
+    EXPECT_EQ(error_description(75), QStringLiteral("Path/File access error"));
+    EXPECT_EQ(error_description(err::kCancel), QStringLiteral("Cancel was selected."));
+    EXPECT_EQ(RunTimeError(err::kDivisionByZero).description(), QStringLiteral("Division by zero"));
 }
 
 TEST(ErrorTable, EveryNamedNumberHasItsOwnText) {
@@ -49,10 +49,11 @@ TEST(ErrorTable, EveryNamedNumberHasItsOwnText) {
 }
 
 TEST(ErrorTable, ErrorWindowTextNamesPlaceNumberAndDescription) {
-    EXPECT_EQ(error_window_text("place_label", err::kOverflow),
-              "Error occured in: 'place_label'. Error number is: 6 (Overflow)");
-    EXPECT_EQ(error_window_text("map/draw_waypoints", 9),
-              "Error occured in: 'map/draw_waypoints'. Error number is: 9 (Subscript out of range)");
+    EXPECT_EQ(error_window_text(QStringLiteral("place_label"), err::kOverflow),
+              QStringLiteral("Error occured in: 'place_label'. Error number is: 6 (Overflow)"));
+    EXPECT_EQ(error_window_text(QStringLiteral("map/draw_waypoints"), 9),
+              QStringLiteral(
+                  "Error occured in: 'map/draw_waypoints'. Error number is: 9 (Subscript out of range)"));
 }
 
 TEST(ErrorTable, UnknownNumbersGetTheGeneralText) {

@@ -49,16 +49,16 @@ TEST_F(ConfigFiles, MissingDefaultDateIsReportedAndRecreated) {
     EXPECT_EQ(ui_.messages(), QStringList{kMsg1});
     EXPECT_EQ(ui_.records().front().icon, MsgIcon::None);
     EXPECT_EQ(folder_.read(kDat), text_record("Jan 01 2000 00:00"));
-    EXPECT_EQ(state_.default_datetime, TaggedValue::of_text("Jan 01 2000 00:00"));
-    EXPECT_EQ(state_.default_datetime_text, "Jan 01 2000 00:00");
+    EXPECT_EQ(state_.default_datetime, TaggedValue::of_text(QStringLiteral("Jan 01 2000 00:00")));
+    EXPECT_EQ(state_.default_datetime_text, QStringLiteral("Jan 01 2000 00:00"));
 }
 
 TEST_F(ConfigFiles, TextThatIsNoDateIsShownThenResetKeepingTheBytesAfterTheRecord) {
     folder_.write(kDat, text_record("my campaign") + "tail bytes");
     read_default_datetime(state_);
-    EXPECT_EQ(ui_.messages(), QStringList{kMsg1 + "my campaign"});
+    EXPECT_EQ(ui_.messages(), QStringList{kMsg1 + QStringLiteral("my campaign")});
     EXPECT_EQ(folder_.read(kDat), text_record("Jan 01 2000 00:00") + "tail bytes");
-    EXPECT_EQ(state_.default_datetime.text, "Jan 01 2000 00:00");
+    EXPECT_EQ(state_.default_datetime.text, QStringLiteral("Jan 01 2000 00:00"));
 }
 
 TEST_F(ConfigFiles, ValuesOfOtherKindsAreNoDates) {
@@ -85,7 +85,7 @@ TEST_F(ConfigFiles, ValuesOfOtherKindsAreNoDates) {
         folder_.write(kDat, c.record);
         read_default_datetime(state_);
         EXPECT_EQ(ui_.messages(), QStringList{kMsg1 + c.shown});
-        EXPECT_EQ(state_.default_datetime.text, "Jan 01 2000 00:00");
+        EXPECT_EQ(state_.default_datetime.text, QStringLiteral("Jan 01 2000 00:00"));
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(ConfigFiles, UnreadableRecordsTakeTheSecondRecovery) {
         folder_.write(kDat, record);
         read_default_datetime(state_);
         EXPECT_EQ(ui_.messages(), (QStringList{kMsgReadError, kMsg2}));
-        EXPECT_EQ(state_.default_datetime.text, "Jan 01 2005 00:00");
+        EXPECT_EQ(state_.default_datetime.text, QStringLiteral("Jan 01 2005 00:00"));
         EXPECT_EQ(folder_.read(kDat).first(30), text_record("Jan 01 2005 00:00"));
     }
 }
@@ -134,7 +134,7 @@ TEST_F(ConfigFiles, MissingDataFolderKeepsTheFallbackInMemory) {
     state_.app_path = folder_.file(QStringLiteral("nowhere"));
     read_configuration(state_);
     EXPECT_EQ(ui_.messages(), (QStringList{kMsgReadError, kMsg2, kPrefMessage}));
-    EXPECT_EQ(state_.default_datetime_text, "Jan 01 2005 00:00");
+    EXPECT_EQ(state_.default_datetime_text, QStringLiteral("Jan 01 2005 00:00"));
 }
 
 TEST_F(ConfigFiles, RandomDefaultFilesNeverEscapeTheDocumentedRecoveries) {
