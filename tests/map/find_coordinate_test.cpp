@@ -28,9 +28,9 @@ const QString kOnlyDigits = QStringLiteral("Please enter only digits in each fie
 const QString kOffMap = QStringLiteral("Please enter a coordinate within the map boundries.");
 
 TEST(CompleteReference, AppendsZerosToFourDigits) {
-    EXPECT_EQ(complete_reference("05"), "0500");
-    EXPECT_EQ(complete_reference("055"), "0550");
-    EXPECT_EQ(complete_reference("0553"), "0553");
+    EXPECT_EQ(complete_reference(QStringLiteral("05")), QStringLiteral("0500"));
+    EXPECT_EQ(complete_reference(QStringLiteral("055")), QStringLiteral("0550"));
+    EXPECT_EQ(complete_reference(QStringLiteral("0553")), QStringLiteral("0553"));
 }
 
 // The sample sheet at 50 %: grid line 29 at x = 4, line 74 at y = 30 (29.5 to even), 50 pixels
@@ -64,8 +64,10 @@ TEST(GridEntryCheck, RefusesInOrderAndAcceptsUpToTheMapsEdges) {
         {"99", "99", &kOffMap, 0, 0},
     };
     for (const Case& c : cases) {
-        const GridEntryResult r = check_grid_entry(s, c.east, c.north, 2650, 2030);
-        const QString where = QStringLiteral("%1 %2").arg(c.east, c.north);
+        const GridEntryResult r = check_grid_entry(s, QString::fromLatin1(c.east),
+                                                   QString::fromLatin1(c.north), 2650, 2030);
+        const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(c.east),
+                                                          QString::fromLatin1(c.north));
         if (c.refusal) {
             EXPECT_EQ(r.refusal, *c.refusal) << where.toStdString();
             EXPECT_EQ(r.reset_boxes, c.refusal == &kOffMap) << where.toStdString();
@@ -115,13 +117,13 @@ struct FindCoordinateTest : MapViewFixture {
 
 TEST_F(FindCoordinateTest, CentresTheViewOnTheTypedReferenceAndBlinksThere) {
     run_find([](FrmEnterCoord& d) {
-        EXPECT_EQ(d.objectName(), "frmEnterCoord");
-        EXPECT_EQ(d.windowTitle(), "Vimra");
-        EXPECT_EQ(d.txtLongdata()->text(), "0000");
-        EXPECT_EQ(d.txtLatdata()->text(), "0000");
-        EXPECT_EQ(d.txtLongdata()->selectedText(), "0000");  // typing replaces it
+        EXPECT_EQ(d.objectName(), QStringLiteral("frmEnterCoord"));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Vimra"));
+        EXPECT_EQ(d.txtLongdata()->text(), QStringLiteral("0000"));
+        EXPECT_EQ(d.txtLatdata()->text(), QStringLiteral("0000"));
+        EXPECT_EQ(d.txtLongdata()->selectedText(), QStringLiteral("0000"));  // typing replaces it
         EXPECT_EQ(d.txtLongdata()->maxLength(), 4);
-        type(d, "50", "55");
+        type(d, QStringLiteral("50"), QStringLiteral("55"));
         d.cmdOK()->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -137,8 +139,8 @@ TEST_F(FindCoordinateTest, CentresTheViewOnTheTypedReferenceAndBlinksThere) {
 
     // The dialog is made afresh for each find: its boxes start at "0000" again.
     run_find([](FrmEnterCoord& d) {
-        EXPECT_EQ(d.txtLongdata()->text(), "0000");
-        type(d, "8192", "3400");
+        EXPECT_EQ(d.txtLongdata()->text(), QStringLiteral("0000"));
+        type(d, QStringLiteral("8192"), QStringLiteral("3400"));
         d.cmdOK()->click();
     });
     EXPECT_EQ(view->scrlHmap()->value(), view->scrlHmap()->maximum());
@@ -150,20 +152,20 @@ TEST_F(FindCoordinateTest, WrongEntriesKeepTheDialogOpenAndCancelChangesNothing)
     s->coord_y = 980;
     view->scrlHmap()->setValue(120);
     run_find([](FrmEnterCoord& d) {
-        type(d, "5", "ab");
+        type(d, QStringLiteral("5"), QStringLiteral("ab"));
         d.cmdOK()->click();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.txtLatdata()->text(), "ab");
+        EXPECT_EQ(d.txtLatdata()->text(), QStringLiteral("ab"));
 
-        type(d, "1.5", "12");
+        type(d, QStringLiteral("1.5"), QStringLiteral("12"));
         d.cmdOK()->click();
         EXPECT_TRUE(d.isVisible());
 
-        type(d, "9000", "5000");
+        type(d, QStringLiteral("9000"), QStringLiteral("5000"));
         d.cmdOK()->click();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.txtLongdata()->text(), "0000");
-        EXPECT_EQ(d.txtLatdata()->text(), "0000");
+        EXPECT_EQ(d.txtLongdata()->text(), QStringLiteral("0000"));
+        EXPECT_EQ(d.txtLatdata()->text(), QStringLiteral("0000"));
 
         d.cmdCancel()->click();
         EXPECT_FALSE(d.isVisible());
@@ -180,7 +182,7 @@ TEST_F(FindCoordinateTest, TheCloseBoxIsACancel) {
     s->coord_x = 1054;
     s->coord_y = 980;
     run_find([](FrmEnterCoord& d) {
-        type(d, "35", "74");
+        type(d, QStringLiteral("35"), QStringLiteral("74"));
         d.close();
     });
     EXPECT_TRUE(s->entercoord_canceled);
@@ -192,7 +194,7 @@ TEST_F(FindCoordinateTest, AReferenceAtXZeroFindsNothing) {
     view->scrlHmap()->setValue(500);
     view->scrlVmap()->setValue(300);
     run_find([](FrmEnterCoord& d) {
-        type(d, "2892", "5500");
+        type(d, QStringLiteral("2892"), QStringLiteral("5500"));
         d.cmdOK()->click();
     });
     EXPECT_FALSE(s->entercoord_canceled);
@@ -208,7 +210,7 @@ TEST_F(FindCoordinateTest, EitherBoxSelectsItsTextOnFocus) {
         QApplication::sendEvent(d.txtLatdata(), &focus);
         d.txtLatdata()->deselect();
         QApplication::processEvents();
-        EXPECT_EQ(d.txtLatdata()->selectedText(), "0000");
+        EXPECT_EQ(d.txtLatdata()->selectedText(), QStringLiteral("0000"));
     });
 }
 

@@ -61,12 +61,12 @@ TEST_F(FindMarkerTest, HiddenAndIdleUntilShown) {
     EXPECT_EQ(shown(), "hhh");
     EXPECT_FALSE(marker->tmrTimer().enabled());
     EXPECT_EQ(marker->tmrTimer().interval(), 300);
-    EXPECT_EQ(marker->tmrTimer().objectName(), "tmrTimer");
+    EXPECT_EQ(marker->tmrTimer().objectName(), QStringLiteral("tmrTimer"));
     // The parts as the map picture knows them, drawn as designed.
     MapPicture& map = *view->picMap();
-    EXPECT_EQ(&map.array<ShapeControl>("shpFindgrid")(0), &marker->shpFindgrid());
-    EXPECT_EQ(&map.array<LineControl>("linFindgridx")(0), &marker->linFindgridx());
-    EXPECT_EQ(&map.array<LineControl>("linFindgridy")(0), &marker->linFindgridy());
+    EXPECT_EQ(&map.array<ShapeControl>(QStringLiteral("shpFindgrid"))(0), &marker->shpFindgrid());
+    EXPECT_EQ(&map.array<LineControl>(QStringLiteral("linFindgridx"))(0), &marker->linFindgridx());
+    EXPECT_EQ(&map.array<LineControl>(QStringLiteral("linFindgridy"))(0), &marker->linFindgridy());
     EXPECT_EQ(marker->shpFindgrid().shape(), shape_kind::kCircle);
     EXPECT_EQ(marker->shpFindgrid().border_width(), 3);
     EXPECT_EQ(marker->shpFindgrid().border_colour(), syscolour::kWindowText);

@@ -12,8 +12,8 @@ namespace {
 class FileDialogTest : public ::testing::Test {
 protected:
     FileDialogTest() : installed_(script_) {
-        dialog_.initial_folder = "/opt/vimra";
-        dialog_.filter = "uni|*.uni";
+        dialog_.initial_folder = QStringLiteral("/opt/vimra");
+        dialog_.filter = QStringLiteral("uni|*.uni");
         dialog_.overwrite_prompt = true;
     }
     ScriptedUiServices script_;
@@ -22,22 +22,22 @@ protected:
 };
 
 TEST_F(FileDialogTest, ChosenNameAndFilterStayForTheNextCommand) {
-    script_.file("campaign", 2).file_cancel();
-    dialog_.file_name = "vimra unit file";
+    script_.file(QStringLiteral("campaign"), 2).file_cancel();
+    dialog_.file_name = QStringLiteral("vimra unit file");
     ASSERT_TRUE(dialog_.show_save());
-    EXPECT_EQ(dialog_.file_name, "/opt/vimra/campaign");  // no extension added
-    EXPECT_EQ(dialog_.file_title(), "campaign");
+    EXPECT_EQ(dialog_.file_name, QStringLiteral("/opt/vimra/campaign"));  // no extension added
+    EXPECT_EQ(dialog_.file_title(), QStringLiteral("campaign"));
     EXPECT_EQ(dialog_.filter_index, 2);
 
     const FileRequest& asked = script_.records()[0].file;
     EXPECT_EQ(asked.mode, FileRequest::Mode::Save);
-    EXPECT_EQ(asked.file_name, "vimra unit file");
+    EXPECT_EQ(asked.file_name, QStringLiteral("vimra unit file"));
     EXPECT_TRUE(asked.overwrite_prompt);
 
     EXPECT_FALSE(dialog_.show_open());  // cancelled: silent, nothing changes
-    EXPECT_EQ(dialog_.file_name, "/opt/vimra/campaign");
+    EXPECT_EQ(dialog_.file_name, QStringLiteral("/opt/vimra/campaign"));
     const FileRequest& second = script_.records()[1].file;
-    EXPECT_EQ(second.file_name, "/opt/vimra/campaign");
+    EXPECT_EQ(second.file_name, QStringLiteral("/opt/vimra/campaign"));
     EXPECT_EQ(second.filter_index, 2);
     EXPECT_FALSE(second.overwrite_prompt);  // an open dialog never asks
 }
@@ -56,16 +56,16 @@ TEST_F(FileDialogTest, CancelIsAnErrorWhenAskedFor) {
 TEST(ColourFontDialog, SharesTheLastColourBetweenColourAndFont) {
     ScriptedUiServices script;
     ScopedUi installed(script);
-    FontChoice chosen{"Arial", 14, true, false, true, false, 0x0000FF};
+    FontChoice chosen{QStringLiteral("Arial"), 14, true, false, true, false, 0x0000FF};
     script.colour(0x3366FF).font(chosen).colour_cancel();
 
     ColourFontDialog d;
     ASSERT_TRUE(d.show_colour());
     EXPECT_EQ(d.colour, 0x3366FF);
-    d.font.name = "Courier New";
+    d.font.name = QStringLiteral("Courier New");
     ASSERT_TRUE(d.show_font());
     EXPECT_EQ(script.records()[1].font.colour, 0x3366FF);  // offered the colour last chosen
-    EXPECT_EQ(script.records()[1].font.name, "Courier New");
+    EXPECT_EQ(script.records()[1].font.name, QStringLiteral("Courier New"));
     EXPECT_EQ(d.font, chosen);
     EXPECT_EQ(d.colour, 0x0000FF);
     EXPECT_FALSE(d.show_colour());
@@ -74,12 +74,16 @@ TEST(ColourFontDialog, SharesTheLastColourBetweenColourAndFont) {
 }
 
 TEST(FileFilter, PipeFormBecomesQtNameFilters) {
-    EXPECT_EQ(qt_name_filters("uni|*.uni"), QStringList{"uni (*.uni)"});
-    EXPECT_EQ(qt_name_filters("Text (*.txt)|*.txt|All|*.*"), QStringList({"Text (*.txt)", "All (*.*)"}));
-    EXPECT_EQ(qt_name_filters("Pictures|*.bmp;*.gif"), QStringList{"Pictures (*.bmp *.gif)"});
-    EXPECT_EQ(qt_name_filters("Odd"), QStringList{"Odd"});  // Qt form is passed through
-    EXPECT_EQ(qt_name_filters("A|*.a|B"), QStringList({"A (*.a)", "B (*)"}));
-    EXPECT_TRUE(qt_name_filters("").isEmpty());
+    EXPECT_EQ(qt_name_filters(QStringLiteral("uni|*.uni")), QStringList{QStringLiteral("uni (*.uni)")});
+    EXPECT_EQ(qt_name_filters(QStringLiteral("Text (*.txt)|*.txt|All|*.*")),
+              QStringList({QStringLiteral("Text (*.txt)"), QStringLiteral("All (*.*)")}));
+    EXPECT_EQ(qt_name_filters(QStringLiteral("Pictures|*.bmp;*.gif")),
+              QStringList{QStringLiteral("Pictures (*.bmp *.gif)")});
+    EXPECT_EQ(qt_name_filters(QStringLiteral("Odd")),
+              QStringList{QStringLiteral("Odd")});  // Qt form is passed through
+    EXPECT_EQ(qt_name_filters(QStringLiteral("A|*.a|B")),
+              QStringList({QStringLiteral("A (*.a)"), QStringLiteral("B (*)")}));
+    EXPECT_TRUE(qt_name_filters(QStringLiteral("")).isEmpty());
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST(OptionGroup, ExplicitIndexesAndOwnHandlers) {
     }
     group.set_handler([&log](int index) { log.push_back(QStringLiteral("group %1").arg(index)); });
     group.select(3);
-    EXPECT_EQ(log, (std::vector<QString>{"own 3", "group 3"}));
-    EXPECT_EQ(group.button(3)->text(), "3");
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("own 3"), QStringLiteral("group 3")}));
+    EXPECT_EQ(group.button(3)->text(), QStringLiteral("3"));
     EXPECT_EQ(group.add(new QPushButton(&window)), 5);
 
     try {

@@ -41,10 +41,11 @@ TEST(QtUiServices, MessageBoxCarriesTheProgramTitleAndMapsTheButtons) {
         default_button = box->standardButton(box->defaultButton());
         box->button(QMessageBox::No)->click();
     });
-    const MsgAnswer a = services.message_box("Save units?", MsgButtons::YesNoCancel, MsgIcon::Question);
+    const MsgAnswer a = services.message_box(QStringLiteral("Save units?"), MsgButtons::YesNoCancel,
+                                             MsgIcon::Question);
     EXPECT_EQ(a, MsgAnswer::No);
-    EXPECT_EQ(title, "Vimra");
-    EXPECT_EQ(text, "Save units?");
+    EXPECT_EQ(title, QStringLiteral("Vimra"));
+    EXPECT_EQ(text, QStringLiteral("Save units?"));
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(default_button, QMessageBox::Yes);
@@ -57,14 +58,17 @@ TEST(QtUiServices, InputBoxCancelGivesTheEmptyText) {
         title = d->windowTitle();
         d->reject();
     });
-    EXPECT_EQ(services.input_box("Transfer how many?", "5"), "");
-    EXPECT_EQ(title, "Vimra");
+    EXPECT_EQ(services.input_box(QStringLiteral("Transfer how many?"), QStringLiteral("5")),
+              QStringLiteral(""));
+    EXPECT_EQ(title, QStringLiteral("Vimra"));
 
     when_shown<QInputDialog>([](QInputDialog* d) {
-        EXPECT_EQ(d->textValue(), "new name here");
+        EXPECT_EQ(d->textValue(), QStringLiteral("new name here"));
         d->accept();
     });
-    EXPECT_EQ(services.input_box("Enter a new name for this are.", "new name here"), "new name here");
+    EXPECT_EQ(
+        services.input_box(QStringLiteral("Enter a new name for this are."), QStringLiteral("new name here")),
+        QStringLiteral("new name here"));
 }
 
 class QtFileDialogTest : public ::testing::Test {
@@ -88,7 +92,7 @@ protected:
         FileRequest r;
         r.mode = mode;
         r.initial_folder = dir_.path();
-        r.filter = "Unit text report|*.txt|All|*.*";
+        r.filter = QStringLiteral("Unit text report|*.txt|All|*.*");
         r.overwrite_prompt = true;
         return r;
     }
@@ -103,26 +107,27 @@ protected:
 };
 
 TEST_F(QtFileDialogTest, SaveUsesTheTypedNameExactly) {
-    type_and_accept("report", 2);
+    type_and_accept(QStringLiteral("report"), 2);
     const auto answer = services_.choose_file(request(FileRequest::Mode::Save));
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->path, dir_.filePath("report"));  // no extension added from the filter
+    EXPECT_EQ(answer->path, dir_.filePath(QStringLiteral("report")));  // no extension added from the filter
     EXPECT_EQ(answer->filter_index, 2);
-    EXPECT_EQ(offered_filters_, QStringList({"Unit text report (*.txt)", "All (*.*)"}));
-    EXPECT_EQ(selected_filter_, "Unit text report (*.txt)");
+    EXPECT_EQ(offered_filters_,
+              QStringList({QStringLiteral("Unit text report (*.txt)"), QStringLiteral("All (*.*)")}));
+    EXPECT_EQ(selected_filter_, QStringLiteral("Unit text report (*.txt)"));
     EXPECT_TRUE(confirms_overwrite_);
     EXPECT_FALSE(native_);
     EXPECT_TRUE(suffix_.isEmpty());
 }
 
 TEST_F(QtFileDialogTest, OpenAcceptsANameThatDoesNotExist) {
-    type_and_accept("missing.uni");
+    type_and_accept(QStringLiteral("missing.uni"));
     FileRequest r = request(FileRequest::Mode::Open);
     r.filter_index = 2;
     const auto answer = services_.choose_file(r);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->path, dir_.filePath("missing.uni"));
-    EXPECT_EQ(selected_filter_, "All (*.*)");
+    EXPECT_EQ(answer->path, dir_.filePath(QStringLiteral("missing.uni")));
+    EXPECT_EQ(selected_filter_, QStringLiteral("All (*.*)"));
     EXPECT_FALSE(QFile::exists(answer->path));
     EXPECT_FALSE(confirms_overwrite_);  // only a save dialog asks
 }

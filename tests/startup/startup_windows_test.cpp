@@ -52,7 +52,7 @@ TEST_F(StartupWindows, SplashReadsTheConfigurationThenLoadsTheMapsOnItsFirstTick
     splash.Form_Load();
     EXPECT_TRUE(splash.isVisible());
     EXPECT_EQ(state_.app_path, folder_.path());
-    EXPECT_EQ(state_.default_datetime_text, "Jun 06 1944 05:30");
+    EXPECT_EQ(state_.default_datetime_text, QStringLiteral("Jun 06 1944 05:30"));
     EXPECT_TRUE(splash.tmrTimer().running());
     EXPECT_EQ(splash.tmrTimer().interval(), 250);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
@@ -61,7 +61,7 @@ TEST_F(StartupWindows, SplashReadsTheConfigurationThenLoadsTheMapsOnItsFirstTick
     ASSERT_TRUE(splash.tmrTimer().tick());
     EXPECT_EQ(out.main_shown, 1);
     EXPECT_TRUE(out.ended.empty());
-    EXPECT_EQ(splash.findChild<QProgressBar*>("pBar1")->value(), 100);
+    EXPECT_EQ(splash.findChild<QProgressBar*>(QStringLiteral("pBar1"))->value(), 100);
     EXPECT_FALSE(splash.tmrTimer().enabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(state_.pic_map100.isNull());
@@ -95,14 +95,14 @@ TEST_F(StartupWindows, PreferencesDialogShowsAndStoresThePreferences) {
     EXPECT_TRUE(dialog.chkSmallUnits()->isChecked());
     EXPECT_FALSE(dialog.chkZoomLabels()->isChecked());
     EXPECT_FALSE(dialog.chkDisableWarning()->isChecked());
-    EXPECT_TRUE(dialog.findChild<QPushButton*>("optMaptype(1)")->isChecked());
-    EXPECT_FALSE(dialog.findChild<QPushButton*>("optMaptype(0)")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("optMaptype(1)"))->isChecked());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("optMaptype(0)"))->isChecked());
 
     dialog.chkDisableWarning()->setChecked(true);
-    dialog.findChild<QPushButton*>("cmdOK")->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_TRUE(state_.pref_no_warnings);
     EXPECT_FALSE(state_.pref_zoom_labels);
-    EXPECT_EQ(state_.pref_map_file_type, "bmp");
+    EXPECT_EQ(state_.pref_map_file_type, QStringLiteral("bmp"));
     EXPECT_EQ(folder_.read(QStringLiteral("data/vimra.prf")),
               QByteArrayLiteral("#TRUE#,#FALSE#,#TRUE#,\"bmp\"\r\n"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -116,7 +116,7 @@ TEST_F(StartupWindows, PreferencesDialogSelectsJpgOnlyForTheExactText) {
     dialog.optMaptype().select(1);
     dialog.optMaptype().select(0);
     dialog.cmdOK_Click();
-    EXPECT_EQ(state_.pref_map_file_type, "jpg");
+    EXPECT_EQ(state_.pref_map_file_type, QStringLiteral("jpg"));
 }
 
 TEST_F(StartupWindows, ClosingThePreferencesDialogDiscardsTheChanges) {
@@ -127,7 +127,7 @@ TEST_F(StartupWindows, ClosingThePreferencesDialogDiscardsTheChanges) {
     dialog.optMaptype().select(1);
     dialog.close();
     EXPECT_TRUE(state_.pref_small_units);
-    EXPECT_EQ(state_.pref_map_file_type, "jpg");
+    EXPECT_EQ(state_.pref_map_file_type, QStringLiteral("jpg"));
     EXPECT_FALSE(folder_.exists(QStringLiteral("data/vimra.prf")));
 }
 
@@ -147,10 +147,10 @@ TEST_F(StartupWindows, PreferencesThatCannotBeWrittenAreReportedAndStillUsed) {
 
 TEST_F(StartupWindows, ErrorTextNamesPlaceNumberAndDescription) {
     EXPECT_EQ(error_text(QStringLiteral("place_label"), err::kOverflow),
-              "Error occured in: 'place_label'. Error number is: 6 (Overflow)");
-    EXPECT_EQ(
-        error_text(QStringLiteral("write orders/ cmdEditWaypt_click"), err::kSubscriptOutOfRange),
-        "Error occured in: 'write orders/ cmdEditWaypt_click'. Error number is: 9 (Subscript out of range)");
+              QStringLiteral("Error occured in: 'place_label'. Error number is: 6 (Overflow)"));
+    EXPECT_EQ(error_text(QStringLiteral("write orders/ cmdEditWaypt_click"), err::kSubscriptOutOfRange),
+              QStringLiteral("Error occured in: 'write orders/ cmdEditWaypt_click'. Error number is: 9 "
+                             "(Subscript out of range)"));
 }
 
 TEST_F(StartupWindows, ShowErrorWaitsForContinueAndShowsOnlyTheLatestError) {
@@ -160,14 +160,15 @@ TEST_F(StartupWindows, ShowErrorWaitsForContinueAndShowsOnlyTheLatestError) {
             auto* window = qobject_cast<FrmError*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
             seen << window->txtError()->toPlainText();
-            window->findChild<QPushButton*>("cmdCont")->click();
+            window->findChild<QPushButton*>(QStringLiteral("cmdCont"))->click();
         });
     };
     continue_when_shown();
     show_error(state_, QStringLiteral("place_label"), RunTimeError(err::kOverflow));
     continue_when_shown();
     show_error(state_, QStringLiteral("picMap/mousedown"), RunTimeError(err::kSubscriptOutOfRange));
-    EXPECT_EQ(seen, (QStringList{error_text("place_label", 6), error_text("picMap/mousedown", 9)}));
+    EXPECT_EQ(seen, (QStringList{error_text(QStringLiteral("place_label"), 6),
+                                 error_text(QStringLiteral("picMap/mousedown"), 9)}));
 }
 
 TEST_F(StartupWindows, ExitAsksFirstThenEndsWithoutSaving) {
@@ -179,17 +180,17 @@ TEST_F(StartupWindows, ExitAsksFirstThenEndsWithoutSaving) {
     state_.units_saved = false;
 
     FrmError window(state_);
-    window.txtError()->setPlainText(error_text("place_label", 6));
+    window.txtError()->setPlainText(error_text(QStringLiteral("place_label"), 6));
     window.show();
     ui_.answer(MsgAnswer::No).answer(MsgAnswer::Yes);
 
-    window.findChild<QPushButton*>("cmdExit")->click();
+    window.findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.txtError()->toPlainText(), error_text("place_label", 6));
+    EXPECT_EQ(window.txtError()->toPlainText(), error_text(QStringLiteral("place_label"), 6));
     EXPECT_FALSE(state_.pic_map025.isNull());
 
-    window.findChild<QPushButton*>("cmdExit")->click();
+    window.findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(state_.pic_map025.isNull());
@@ -198,7 +199,7 @@ TEST_F(StartupWindows, ExitAsksFirstThenEndsWithoutSaving) {
     // The only questions were the two confirmations: nothing asked about the unsaved units.
     ASSERT_EQ(ui_.records().size(), 2u);
     for (const auto& r : ui_.records()) {
-        EXPECT_EQ(r.text, "Do you really want to exit?");
+        EXPECT_EQ(r.text, QStringLiteral("Do you really want to exit?"));
         EXPECT_EQ(r.buttons, MsgButtons::YesNo);
         EXPECT_EQ(r.icon, MsgIcon::Question);
     }
