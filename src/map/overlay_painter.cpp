@@ -524,7 +524,7 @@ void OverlayPainter::each_scene(const std::function<void(const Piece&)>& use) co
 QImage OverlayPainter::render_area(const QRect& area, const TileBase& base) const {
     std::vector<SceneRef> scenes;
     each_scene([&](const Piece& p) {
-        if (p.bounds.intersects(area)) scenes.push_back({&p.map, p.bounds});
+        if (rects_meet(p.bounds, area)) scenes.push_back({&p.map, p.bounds});
     });
     return render_tile(area, base, scenes);
 }

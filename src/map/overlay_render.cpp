@@ -46,7 +46,7 @@ std::vector<bool> segments_reaching(const SceneOp& op, const QRect& area) {
     for (std::size_t i = 0; i < reaching.size(); ++i) {
         const QPoint a = pts[static_cast<int>(i)];
         const QPoint b = pts[static_cast<int>((i + 1) % static_cast<std::size_t>(n))];
-        reaching[i] = QRect(a, b).normalized().adjusted(0, 0, 1, 1).intersects(near);
+        reaching[i] = rects_meet(QRect(a, b).normalized().adjusted(0, 0, 1, 1), near);
     }
     return reaching;
 }
@@ -124,7 +124,7 @@ void draw_figure_op(FigureRenderer& renderer, const SceneOp& op, const SceneStyl
 
 void draw_scene(FigureRenderer& renderer, const OverlayScene& scene, const QRect& area) {
     for (const SceneOp& op : scene.ops) {
-        if (!op.bounds.intersects(area)) continue;
+        if (!rects_meet(op.bounds, area)) continue;
         const auto at = static_cast<std::size_t>(op.style);
         if (op.kind == SceneOp::Kind::Text) {
             renderer.draw(scene.texts[at]);
@@ -148,7 +148,7 @@ void render_scenes(std::span<const SceneRef> scenes, QImage& target, const QRect
     p.setClipRect(area);
     FigureRenderer renderer(p);
     for (const SceneRef& ref : scenes)
-        if (ref.scene && ref.bounds.intersects(area)) draw_scene(renderer, *ref.scene, area);
+        if (ref.scene && rects_meet(ref.bounds, area)) draw_scene(renderer, *ref.scene, area);
 }
 
 }  // namespace vimra

@@ -11,6 +11,13 @@ namespace vimra {
 
 struct OverlayScene;
 
+// QRect::intersects, inline: the culling tests every piece and operation of the layers against
+// each rendered area, and the call itself was a tenth of rendering a small area.
+inline bool rects_meet(const QRect& a, const QRect& b) {
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() &&
+           a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Renders the operations that touch `area` (map pixels) into `target`, an RGB32 image of
 // `area`'s size whose top-left pixel is the map's `area.topLeft()`.
 void render_scene(const OverlayScene& scene, QImage& target, const QRect& area);

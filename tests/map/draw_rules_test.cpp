@@ -225,8 +225,8 @@ TEST(DrawingRules, PartsOfWideOutlinesDrawAsTheWholePicture) {
         for (const int mode : {draw_mode::kCopyPen, draw_mode::kMaskPen, draw_mode::kXorPen}) {
             for (const int fill : {fill_style::kSolid, fill_style::kCross, fill_style::kTransparent}) {
                 for (const int width : {3, 6}) {
-                    const Case k{&figure, mode, Pen{width, 0}, figure.filled ? fill : fill_style::kTransparent,
-                                 rgb(40, 220, 90)};
+                    const Case k{&figure, mode, Pen{width, 0},
+                                 figure.filled ? fill : fill_style::kTransparent, rgb(40, 220, 90)};
                     const QImage whole = drawn_in_scene(k, QRect(QPoint(0, 0), kSize));
                     for (const QRect& part : parts) {
                         ASSERT_EQ(difference(whole.copy(part), drawn_in_scene(k, part)), "")
