@@ -35,11 +35,11 @@ using AddUnitDialog = AddUnitTest;
 
 TEST_F(AddUnitDialog, FirstOpeningShowsBlueForceArmygroupOnTheSideColour) {
     FrmAddunits& d = dialog();
-    EXPECT_EQ(d.objectName(), "frmAddunits");
-    EXPECT_EQ(d.windowTitle(), "Vimra");
+    EXPECT_EQ(d.objectName(), QStringLiteral("frmAddunits"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Vimra"));
     EXPECT_TRUE(d.bluefor);
     EXPECT_FALSE(d.opfor);
-    EXPECT_EQ(d.side_key(), "bluefor");
+    EXPECT_EQ(d.side_key(), QStringLiteral("bluefor"));
     EXPECT_EQ(d.optSide().selected(), 0);
     EXPECT_EQ(d.optEchelon().selected(), 0);
     EXPECT_EQ(d.optType().selected(), 0);
@@ -50,18 +50,18 @@ TEST_F(AddUnitDialog, FirstOpeningShowsBlueForceArmygroupOnTheSideColour) {
     EXPECT_TRUE(d.picUnit()->isVisibleTo(&d));
     EXPECT_TRUE(d.cmdSelectColor()->isEnabled());
     EXPECT_TRUE(d.cmdDefaultColor()->isEnabled());
-    EXPECT_EQ(d.lblUnitType()->text(), "Blue Force b1 Armygroup");
+    EXPECT_EQ(d.lblUnitType()->text(), QStringLiteral("Blue Force b1 Armygroup"));
     EXPECT_EQ(d.optExp().selected(), 2);
-    EXPECT_EQ(d.unit_exp(), "Regular");
+    EXPECT_EQ(d.unit_exp(), QStringLiteral("Regular"));
     EXPECT_EQ(d.optFEXP().selected(), 6);
-    EXPECT_EQ(d.element_exp(), "");
+    EXPECT_EQ(d.element_exp(), QStringLiteral(""));
     EXPECT_EQ(d.optCategory().selected(), -1);
     EXPECT_EQ(d.cboForce()->count(), 0);
-    EXPECT_EQ(d.cboForce()->currentText(), "");
+    EXPECT_EQ(d.cboForce()->currentText(), QStringLiteral(""));
     EXPECT_EQ(d.lstForce()->count(), 0);
-    EXPECT_EQ(d.txtSupply()->text(), "100");
-    EXPECT_EQ(d.txtQuantity()->text(), "1");
-    EXPECT_EQ(d.txtForceelementStr()->text(), "100");
+    EXPECT_EQ(d.txtSupply()->text(), QStringLiteral("100"));
+    EXPECT_EQ(d.txtQuantity()->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.txtForceelementStr()->text(), QStringLiteral("100"));
     EXPECT_TRUE(d.cmdPlaceCont()->isEnabled());
     EXPECT_TRUE(d.cmdPlaceExit()->isEnabled());
     EXPECT_FALSE(d.cmdUpdate()->isEnabled());
@@ -74,7 +74,8 @@ TEST_F(AddUnitDialog, TypeStripHoldsTheSidesPicturesAndScrolls) {
     const ImageList& list = shared_graphics().normal();
     for (const int k : {0, 45, 90}) {
         EXPECT_EQ(d.type_cell_picture(k), list.overlay(13 + k, 13 + k, kBlue)) << k;
-        EXPECT_EQ(d.findChild<QLabel*>(QString("lblTypename(%1)").arg(k))->text(), QString("b%1").arg(k + 1));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTypename(%1)").arg(k))->text(),
+                  QStringLiteral("b%1").arg(k + 1));
     }
     EXPECT_EQ(d.picUnitType()->width(), 91 * d.cell_width());
     QScrollBar* bar = d.scrlUnitType();
@@ -86,7 +87,7 @@ TEST_F(AddUnitDialog, TypeStripHoldsTheSidesPicturesAndScrolls) {
 
     d.optSide().select(1);
     EXPECT_EQ(d.type_cell_picture(90), list.overlay(194, 194, kRed));
-    EXPECT_EQ(d.findChild<QLabel*>("lblTypename(90)")->text(), "r91");
+    EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTypename(90)"))->text(), QStringLiteral("r91"));
 }
 
 TEST_F(AddUnitDialog, SideSwitchKeepsTheCellAndTakesTheSideColour) {
@@ -95,13 +96,13 @@ TEST_F(AddUnitDialog, SideSwitchKeepsTheCellAndTakesTheSideColour) {
     EXPECT_EQ(d.sel_picture(), 103);
     d.optSide().select(1);
     EXPECT_EQ(d.sel_picture(), 194);
-    EXPECT_EQ(d.side_key(), "opfor");
+    EXPECT_EQ(d.side_key(), QStringLiteral("opfor"));
     EXPECT_TRUE(d.opfor);
     EXPECT_EQ(d.current_color(), kRed);
     EXPECT_EQ(d.preview_picture(), icon(194, 1, kRed));
-    EXPECT_EQ(d.lblUnitType()->text(), "Red Force r91 Armygroup");
+    EXPECT_EQ(d.lblUnitType()->text(), QStringLiteral("Red Force r91 Armygroup"));
     d.optEchelon().select(10);  // "None": the marker has no tag
-    EXPECT_EQ(d.lblUnitType()->text(), "Red Force r91 ");
+    EXPECT_EQ(d.lblUnitType()->text(), QStringLiteral("Red Force r91 "));
     d.optSide().select(0);
     EXPECT_EQ(d.sel_picture(), 103);
     EXPECT_EQ(d.current_color(), kBlue);
@@ -129,8 +130,8 @@ TEST_F(AddUnitDialog, PlaceWithoutANameSaysSoAndArmsNothing) {
     FrmAddunits& d = dialog();
     d.cmdPlaceCont_Click();
     d.cmdPlaceExit_Click();
-    EXPECT_EQ(script.messages(),
-              QStringList({"Please enter a name for the unit.", "Please enter a name for the unit."}));
+    EXPECT_EQ(script.messages(), QStringList({QStringLiteral("Please enter a name for the unit."),
+                                              QStringLiteral("Please enter a name for the unit.")}));
     EXPECT_FALSE(s->place_cont);
     EXPECT_FALSE(s->place_exit);
     EXPECT_TRUE(s->units[0].name.isEmpty());
@@ -140,33 +141,33 @@ TEST_F(AddUnitDialog, PlaceWritesTheNextSlotAndArmsOnlyItsOwnMode) {
     FrmAddunits& d = dialog();
     s->unit_count = 2;
     s->cur_unit = 1;
-    d.txtUnitID()->setText("Alpha");
+    d.txtUnitID()->setText(QStringLiteral("Alpha"));
     d.optSide().select(1);
     d.optType().select(4);
     d.optEchelon().select(7);
-    d.txtSupply()->setText("75");
+    d.txtSupply()->setText(QStringLiteral("75"));
     d.cmdPlaceCont_Click();
     EXPECT_TRUE(s->place_cont);
     EXPECT_FALSE(s->place_exit);
     EXPECT_EQ(s->cur_unit, 2);
     const Unit& u = s->units[2];
-    EXPECT_EQ(u.name, "Alpha");
-    EXPECT_EQ(u.side, "opfor");
+    EXPECT_EQ(u.name, QStringLiteral("Alpha"));
+    EXPECT_EQ(u.side, QStringLiteral("opfor"));
     EXPECT_EQ(u.type_picture, 108);
     EXPECT_EQ(u.echelon, 8);
     EXPECT_EQ(u.color, kRed);
     EXPECT_EQ(u.supply, 75);
-    EXPECT_EQ(u.type_text, "Red Force r5 Company");
-    EXPECT_EQ(u.experience, "Regular");
+    EXPECT_EQ(u.type_text, QStringLiteral("Red Force r5 Company"));
+    EXPECT_EQ(u.experience, QStringLiteral("Regular"));
     EXPECT_EQ(d.preview_picture(), icon(108, 8, kRed)) << "what the map side places";
 
     // Opened again before the click: the other button rewrites the slot and takes over.
-    d.txtUnitID()->setText("Bravo");
+    d.txtUnitID()->setText(QStringLiteral("Bravo"));
     d.cmdPlaceExit_Click();
     EXPECT_FALSE(s->place_cont);
     EXPECT_TRUE(s->place_exit);
     EXPECT_EQ(s->cur_unit, 2);
-    EXPECT_EQ(s->units[2].name, "Bravo");
+    EXPECT_EQ(s->units[2].name, QStringLiteral("Bravo"));
     cancel_pending_placement(*s);
     EXPECT_EQ(s->cur_unit, 1);
     EXPECT_TRUE(errors.empty());
@@ -174,7 +175,7 @@ TEST_F(AddUnitDialog, PlaceWritesTheNextSlotAndArmsOnlyItsOwnMode) {
 
 TEST_F(AddUnitDialog, FullUnitArrayGoesToTheErrorWindow) {
     FrmAddunits& d = dialog();
-    d.txtUnitID()->setText("Last");
+    d.txtUnitID()->setText(QStringLiteral("Last"));
     s->unit_count = kMaxUnits;
     d.cmdPlaceExit_Click();
     EXPECT_TRUE(s->place_exit);
@@ -185,14 +186,14 @@ TEST_F(AddUnitDialog, FullUnitArrayGoesToTheErrorWindow) {
     s->cur_unit = 7;
     d.cmdPlaceExit_Click();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].place, "add units/place_unit");
+    EXPECT_EQ(errors[0].place, QStringLiteral("add units/place_unit"));
     EXPECT_EQ(errors[0].number, err::kSubscriptOutOfRange);
     EXPECT_FALSE(s->place_exit);
     EXPECT_EQ(s->cur_unit, 7);
 
     // A supply beyond 16 bits: reported the same way.
     s->unit_count = 0;
-    d.txtSupply()->setText("9e9");
+    d.txtSupply()->setText(QStringLiteral("9e9"));
     d.cmdPlaceCont_Click();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[1].number, err::kOverflow);
@@ -202,26 +203,26 @@ TEST_F(AddUnitDialog, FullUnitArrayGoesToTheErrorWindow) {
 // A Red Force unit with its own colour, edited while the dialog was last on Blue Force.
 Unit edited_unit() {
     Unit u;
-    u.side = "opfor";
-    u.name = "Red 1";
-    u.type_text = "Red Force r47 Battalion";
+    u.side = QStringLiteral("opfor");
+    u.name = QStringLiteral("Red 1");
+    u.type_text = QStringLiteral("Red Force r47 Battalion");
     u.type_picture = 150;
     u.echelon = 7;
     u.color = rgb(10, 200, 30);
     u.supply = 60;
     u.force_count = 2;
-    u.fe_name[0] = "Tank";
+    u.fe_name[0] = QStringLiteral("Tank");
     u.fe_qty[0] = 2;
     u.fe_strength[0] = 80;
-    u.fe_exp[0] = "Veteran";
-    u.fe_name[1] = "Jeep";
+    u.fe_exp[0] = QStringLiteral("Veteran");
+    u.fe_name[1] = QStringLiteral("Jeep");
     u.fe_qty[1] = 1;
     u.fe_strength[1] = 100;
-    u.experience = "Veteran";
+    u.experience = QStringLiteral("Veteran");
     u.orientation = 1;
-    u.parent = "HQ";
-    u.player_name = "P";
-    u.gm_email = "g@example.invalid";
+    u.parent = QStringLiteral("HQ");
+    u.player_name = QStringLiteral("P");
+    u.gm_email = QStringLiteral("g@example.invalid");
     u.aoo_count = 4;
     return u;
 }
@@ -232,28 +233,29 @@ TEST_F(AddUnitDialog, EditFillsFromTheRecordAndUpdateStoresItBack) {
     s->cur_unit = 1;
     s->units[1] = edited_unit();
     bool stored = false;
-    while_modal<FrmAddunits>([&] { stored = open_edit_unit(d); },
-                             [&](FrmAddunits& shown) {
-                                 EXPECT_TRUE(s->editing_unit);
-                                 EXPECT_FALSE(shown.cmdPlaceCont()->isEnabled());
-                                 EXPECT_TRUE(shown.cmdUpdate()->isEnabled());
-                                 EXPECT_EQ(shown.txtUnitID()->text(), "Red 1");
-                                 EXPECT_EQ(shown.txtSupply()->text(), "60");
-                                 EXPECT_EQ(shown.optSide().selected(), 1);
-                                 EXPECT_EQ(shown.optType().selected(), 46);
-                                 EXPECT_EQ(shown.optEchelon().selected(), 6);
-                                 EXPECT_EQ(shown.optExp().selected(), 3);
-                                 EXPECT_EQ(shown.lblParent()->text(), "HQ");
-                                 EXPECT_EQ(shown.forceline, 2);
-                                 ASSERT_EQ(shown.lstForce()->count(), 2);
-                                 EXPECT_EQ(shown.lstForce()->item(0)->text(),
-                                           "Tank - Qty:  2 - Str:  80 % XP: Veteran");
-                                 EXPECT_EQ(shown.lstForce()->item(1)->text(), "Jeep - Qty:  1 - Str:  100 %");
-                                 EXPECT_EQ(shown.current_color(), rgb(10, 200, 30)) << "not the side default";
-                                 EXPECT_EQ(shown.preview_picture(), icon(150, 7, rgb(10, 200, 30)));
-                                 EXPECT_EQ(shown.lblUnitType()->text(), "Red Force r47 Battalion");
-                                 shown.cmdUpdate_Click();
-                             });
+    while_modal<FrmAddunits>(
+        [&] { stored = open_edit_unit(d); },
+        [&](FrmAddunits& shown) {
+            EXPECT_TRUE(s->editing_unit);
+            EXPECT_FALSE(shown.cmdPlaceCont()->isEnabled());
+            EXPECT_TRUE(shown.cmdUpdate()->isEnabled());
+            EXPECT_EQ(shown.txtUnitID()->text(), QStringLiteral("Red 1"));
+            EXPECT_EQ(shown.txtSupply()->text(), QStringLiteral("60"));
+            EXPECT_EQ(shown.optSide().selected(), 1);
+            EXPECT_EQ(shown.optType().selected(), 46);
+            EXPECT_EQ(shown.optEchelon().selected(), 6);
+            EXPECT_EQ(shown.optExp().selected(), 3);
+            EXPECT_EQ(shown.lblParent()->text(), QStringLiteral("HQ"));
+            EXPECT_EQ(shown.forceline, 2);
+            ASSERT_EQ(shown.lstForce()->count(), 2);
+            EXPECT_EQ(shown.lstForce()->item(0)->text(),
+                      QStringLiteral("Tank - Qty:  2 - Str:  80 % XP: Veteran"));
+            EXPECT_EQ(shown.lstForce()->item(1)->text(), QStringLiteral("Jeep - Qty:  1 - Str:  100 %"));
+            EXPECT_EQ(shown.current_color(), rgb(10, 200, 30)) << "not the side default";
+            EXPECT_EQ(shown.preview_picture(), icon(150, 7, rgb(10, 200, 30)));
+            EXPECT_EQ(shown.lblUnitType()->text(), QStringLiteral("Red Force r47 Battalion"));
+            shown.cmdUpdate_Click();
+        });
     EXPECT_TRUE(stored);
     EXPECT_FALSE(s->units_saved);
     Unit expected = edited_unit();
@@ -285,7 +287,7 @@ TEST_F(AddUnitDialog, SelectColourInEditModeKeepsThePictureOnTheDialogsSide) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.side);
         s->units[0] = edited_unit();
-        s->units[0].side = c.side;
+        s->units[0].side = QString::fromLatin1(c.side);
         s->units[0].type_picture = c.picture;
         while_modal<FrmAddunits>([&] { open_edit_unit(d); },
                                  [&](FrmAddunits& shown) {
@@ -297,7 +299,7 @@ TEST_F(AddUnitDialog, SelectColourInEditModeKeepsThePictureOnTheDialogsSide) {
                                      shown.cmdUpdate()->click();
                                  });
         end_edit_unit(*s, &d);
-        EXPECT_EQ(s->units[0].side, c.stored_side);
+        EXPECT_EQ(s->units[0].side, QString::fromLatin1(c.stored_side));
         EXPECT_EQ(s->units[0].type_picture, c.stored_picture);
         EXPECT_EQ(s->units[0].color, olive);
     }
@@ -308,15 +310,15 @@ TEST_F(AddUnitDialog, ANameWithMarkupShowsItsTags) {
     FrmAddunits& d = dialog();
     s->unit_count = 1;
     s->units[0] = edited_unit();
-    s->units[0].parent = "<b>1 Coy</b>";
-    s->units[0].type_text = "<i>Red</i> Force";
+    s->units[0].parent = QStringLiteral("<b>1 Coy</b>");
+    s->units[0].type_text = QStringLiteral("<i>Red</i> Force");
     while_modal<FrmAddunits>([&] { open_edit_unit(d); },
                              [&](FrmAddunits& shown) {
                                  for (QLabel* label : {shown.lblParent(), shown.lblUnitType()}) {
                                      SCOPED_TRACE(label->objectName().toStdString());
                                      EXPECT_TRUE(testing_units::shows_as_plain_text(*label, label->text()));
                                  }
-                                 EXPECT_EQ(shown.lblParent()->text(), "<b>1 Coy</b>");
+                                 EXPECT_EQ(shown.lblParent()->text(), QStringLiteral("<b>1 Coy</b>"));
                                  shown.cmdCancel()->click();
                              });
     end_edit_unit(*s, &d);
@@ -326,7 +328,7 @@ TEST_F(AddUnitDialog, EditKeepsAnExperienceNoOptionNames) {
     FrmAddunits& d = dialog();
     s->unit_count = 1;
     s->units[0] = edited_unit();
-    s->units[0].experience = "";
+    s->units[0].experience = QStringLiteral("");
     s->units[0].force_count = 0;
     while_modal<FrmAddunits>([&] { open_edit_unit(d); },
                              [&](FrmAddunits& shown) {
@@ -334,7 +336,7 @@ TEST_F(AddUnitDialog, EditKeepsAnExperienceNoOptionNames) {
                                  EXPECT_EQ(shown.lstForce()->count(), 0);
                                  shown.cmdUpdate_Click();
                              });
-    EXPECT_EQ(s->units[0].experience, "");
+    EXPECT_EQ(s->units[0].experience, QStringLiteral(""));
     EXPECT_EQ(s->units[0].force_count, 0);
 }
 
@@ -356,12 +358,12 @@ TEST_F(AddUnitDialog, EscPressesUpdateInEditModeOnly) {
 
     while_modal<FrmAddunits>([&] { EXPECT_TRUE(open_edit_unit(d)); },
                              [&](FrmAddunits& shown) {
-                                 shown.txtUnitID()->setText("Renamed");
+                                 shown.txtUnitID()->setText(QStringLiteral("Renamed"));
                                  QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                                  QApplication::sendEvent(&shown, &key);
                                  EXPECT_FALSE(shown.isVisible()) << "Update hid the dialog";
                              });
-    EXPECT_EQ(s->units[0].name, "Renamed");
+    EXPECT_EQ(s->units[0].name, QStringLiteral("Renamed"));
 }
 
 TEST_F(AddUnitDialog, CancelAndTheCloseBoxStoreNothing) {
@@ -371,7 +373,7 @@ TEST_F(AddUnitDialog, CancelAndTheCloseBoxStoreNothing) {
     const Unit before = s->units[0];
     while_modal<FrmAddunits>([&] { EXPECT_FALSE(open_edit_unit(d)); },
                              [&](FrmAddunits& shown) {
-                                 shown.txtUnitID()->setText("Changed");
+                                 shown.txtUnitID()->setText(QStringLiteral("Changed"));
                                  shown.cmdCancel_Click();
                              });
     EXPECT_TRUE(s->addunits_canceled);
@@ -388,7 +390,7 @@ TEST_F(AddUnitDialog, CloseBoxGivesUpAWaitingPlacement) {
     FrmAddunits& d = dialog();
     s->unit_count = 3;
     s->cur_unit = 0;
-    d.txtUnitID()->setText("Waiting");
+    d.txtUnitID()->setText(QStringLiteral("Waiting"));
     d.cmdPlaceExit_Click();
     ASSERT_EQ(s->cur_unit, 3);
     d.close();
@@ -397,24 +399,24 @@ TEST_F(AddUnitDialog, CloseBoxGivesUpAWaitingPlacement) {
 }
 
 TEST_F(AddUnitDialog, ResetEndsAsTheFirstOpeningWithTheFormsTextsCleared) {
-    write_file("data/forces/bluefor/inf.txt", "Rifle squad");
+    write_file(QStringLiteral("data/forces/bluefor/inf.txt"), "Rifle squad");
     FrmAddunits& d = dialog();
     d.optSide().select(1);
     d.optType().select(20);
     d.optEchelon().select(4);
-    d.txtUnitID()->setText("Name");
-    d.txtGMEmail()->setText("x");
-    d.txtSupply()->setText("50");
+    d.txtUnitID()->setText(QStringLiteral("Name"));
+    d.txtGMEmail()->setText(QStringLiteral("x"));
+    d.txtSupply()->setText(QStringLiteral("50"));
     d.cmdReset_Click();
     EXPECT_EQ(d.optSide().selected(), 0);
     EXPECT_EQ(d.sel_picture(), 13);
     EXPECT_EQ(d.sel_echelon(), 1);
     EXPECT_EQ(d.current_color(), kBlue);
     EXPECT_EQ(d.preview_picture(), icon(13, 1, kBlue));
-    EXPECT_EQ(d.lblUnitType()->text(), "Blue Force b1 Armygroup");
-    EXPECT_EQ(d.txtUnitID()->text(), "");
-    EXPECT_EQ(d.txtGMEmail()->text(), "");
-    EXPECT_EQ(d.txtSupply()->text(), "50") << "supply is left as it is";
+    EXPECT_EQ(d.lblUnitType()->text(), QStringLiteral("Blue Force b1 Armygroup"));
+    EXPECT_EQ(d.txtUnitID()->text(), QStringLiteral(""));
+    EXPECT_EQ(d.txtGMEmail()->text(), QStringLiteral(""));
+    EXPECT_EQ(d.txtSupply()->text(), QStringLiteral("50")) << "supply is left as it is";
     EXPECT_EQ(d.optCategory().selected(), 0);
     EXPECT_EQ(d.cboForce()->count(), 1);
 }

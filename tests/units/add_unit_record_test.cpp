@@ -20,51 +20,51 @@ namespace {
 
 UnitChoices full_choices() {
     UnitChoices c;
-    c.side_key = "opfor";
-    c.name = "2nd Tank Bn";
-    c.experience = "Mixed";
+    c.side_key = QStringLiteral("opfor");
+    c.name = QStringLiteral("2nd Tank Bn");
+    c.experience = QStringLiteral("Mixed");
     c.forceline = 2;
     c.color = 0x123456;
-    c.supply_text = "85";
-    c.type_text = "Red Force r7 Battalion";
-    c.player_name = "Player";
-    c.player_email = "p@example.invalid";
-    c.gm_name = "GM";
-    c.gm_email = "gm@example.invalid";
-    c.parent = "1st Div";
-    c.symbol_size = "Army";
-    c.symbol_file = "\\tank.gif";
+    c.supply_text = QStringLiteral("85");
+    c.type_text = QStringLiteral("Red Force r7 Battalion");
+    c.player_name = QStringLiteral("Player");
+    c.player_email = QStringLiteral("p@example.invalid");
+    c.gm_name = QStringLiteral("GM");
+    c.gm_email = QStringLiteral("gm@example.invalid");
+    c.parent = QStringLiteral("1st Div");
+    c.symbol_size = QStringLiteral("Army");
+    c.symbol_file = QStringLiteral("\\tank.gif");
     c.type_picture = 110;
     c.echelon = 7;
-    c.element_lines = {"Rifle squad - Qty: 3 - Str: 90 % - XP: Green",
-                       "MG team - Qty:  2 - Str:  80 % XP: Veteran"};
+    c.element_lines = {QStringLiteral("Rifle squad - Qty: 3 - Str: 90 % - XP: Green"),
+                       QStringLiteral("MG team - Qty:  2 - Str:  80 % XP: Veteran")};
     return c;
 }
 
 // A slot that a unit used before: every field that a new unit must not inherit is set.
 Unit used_slot() {
     Unit u;
-    u.side = "bluefor";
+    u.side = QStringLiteral("bluefor");
     u.top = 10;
     u.left = 20;
     u.aoo_count = 5;
     u.aoo_points[1] = {1, 2};
     u.wpt_count = 3;
     u.wpt_points[2] = {3, 4};
-    u.wpt_datetime[2] = TaggedValue::of_text("Jan 01 2000 10:00");
+    u.wpt_datetime[2] = TaggedValue::of_text(QStringLiteral("Jan 01 2000 10:00"));
     u.wpt_speed[2] = TaggedValue::of_single(12.5f);
-    u.orders_start = TaggedValue::of_text("Jan 01 2000 10:00");
+    u.orders_start = TaggedValue::of_text(QStringLiteral("Jan 01 2000 10:00"));
     u.orders_end = TaggedValue::of_int(7);
-    u.free_text = "old orders";
-    u.orders_speed = "Normal";
-    u.orders_combatmode = "Assault";
+    u.free_text = QStringLiteral("old orders");
+    u.orders_speed = QStringLiteral("Normal");
+    u.orders_combatmode = QStringLiteral("Assault");
     u.fow = 2;
     u.hidden = -1;
-    u.orders_endcoord = "31.00 - 70.00";
-    u.reserved_text[1] = "kept";
+    u.orders_endcoord = QStringLiteral("31.00 - 70.00");
+    u.reserved_text[1] = QStringLiteral("kept");
     u.reserved_text_count = 1;
     u.orders_color = TaggedValue::of_int(0xFF);
-    u.fe_name[5] = "stale element";
+    u.fe_name[5] = QStringLiteral("stale element");
     u.fe_qty[5] = 9;
     u.orientation = 1;
     return u;
@@ -89,32 +89,32 @@ TEST_F(PlaceUnitRecord, NewUnitTakesTheNextSlotWithEveryChoice) {
         std::function<bool(const Unit&)> holds;
     };
     const Field fields[] = {
-        {"side", [](const Unit& u) { return u.side == "opfor"; }},
-        {"name", [](const Unit& u) { return u.name == "2nd Tank Bn"; }},
-        {"experience", [](const Unit& u) { return u.experience == "Mixed"; }},
+        {"side", [](const Unit& u) { return u.side == QStringLiteral("opfor"); }},
+        {"name", [](const Unit& u) { return u.name == QStringLiteral("2nd Tank Bn"); }},
+        {"experience", [](const Unit& u) { return u.experience == QStringLiteral("Mixed"); }},
         {"force_count", [](const Unit& u) { return u.force_count == 2; }},
         {"color", [](const Unit& u) { return u.color == 0x123456; }},
         {"supply", [](const Unit& u) { return u.supply == 85; }},
-        {"type_text", [](const Unit& u) { return u.type_text == "Red Force r7 Battalion"; }},
+        {"type_text", [](const Unit& u) { return u.type_text == QStringLiteral("Red Force r7 Battalion"); }},
         {"orientation", [](const Unit& u) { return u.orientation == 8; }},
-        {"player_name", [](const Unit& u) { return u.player_name == "Player"; }},
-        {"player_email", [](const Unit& u) { return u.player_email == "p@example.invalid"; }},
-        {"gm_name", [](const Unit& u) { return u.gm_name == "GM"; }},
-        {"gm_email", [](const Unit& u) { return u.gm_email == "gm@example.invalid"; }},
-        {"parent", [](const Unit& u) { return u.parent == "1st Div"; }},
-        {"symbol_size", [](const Unit& u) { return u.symbol_size == "Army"; }},
-        {"symbol_file", [](const Unit& u) { return u.symbol_file == "\\tank.gif"; }},
+        {"player_name", [](const Unit& u) { return u.player_name == QStringLiteral("Player"); }},
+        {"player_email", [](const Unit& u) { return u.player_email == QStringLiteral("p@example.invalid"); }},
+        {"gm_name", [](const Unit& u) { return u.gm_name == QStringLiteral("GM"); }},
+        {"gm_email", [](const Unit& u) { return u.gm_email == QStringLiteral("gm@example.invalid"); }},
+        {"parent", [](const Unit& u) { return u.parent == QStringLiteral("1st Div"); }},
+        {"symbol_size", [](const Unit& u) { return u.symbol_size == QStringLiteral("Army"); }},
+        {"symbol_file", [](const Unit& u) { return u.symbol_file == QStringLiteral("\\tank.gif"); }},
         {"type_picture", [](const Unit& u) { return u.type_picture == 110; }},
         {"echelon", [](const Unit& u) { return u.echelon == 7; }},
         {"element 0",
          [](const Unit& u) {
-             return u.fe_name[0] == "Rifle squad" && u.fe_qty[0] == 3 && u.fe_strength[0] == 90 &&
-                    u.fe_exp[0] == "Green";
+             return u.fe_name[0] == QStringLiteral("Rifle squad") && u.fe_qty[0] == 3 &&
+                    u.fe_strength[0] == 90 && u.fe_exp[0] == QStringLiteral("Green");
          }},
         {"element 1 (loaded line)",
          [](const Unit& u) {
-             return u.fe_name[1] == "MG team" && u.fe_qty[1] == 2 && u.fe_strength[1] == 80 &&
-                    u.fe_exp[1] == "Veteran";
+             return u.fe_name[1] == QStringLiteral("MG team") && u.fe_qty[1] == 2 && u.fe_strength[1] == 80 &&
+                    u.fe_exp[1] == QStringLiteral("Veteran");
          }},
     };
     for (const Field& f : fields) EXPECT_TRUE(f.holds(u)) << f.name;
@@ -135,8 +135,8 @@ TEST_F(PlaceUnitRecord, ReusedSlotKeepsNothingOfItsFormerUnit) {
     EXPECT_EQ(u.fow, 0);
     EXPECT_EQ(u.reserved_text_count, 0);
     EXPECT_TRUE(u.fe_name[5].isEmpty());
-    EXPECT_EQ(u.orders_start, TaggedValue::of_text(""));
-    EXPECT_EQ(u.orders_end, TaggedValue::of_text(""));
+    EXPECT_EQ(u.orders_start, TaggedValue::of_text(QStringLiteral("")));
+    EXPECT_EQ(u.orders_end, TaggedValue::of_text(QStringLiteral("")));
     EXPECT_EQ(u.orders_color, TaggedValue::of_int(0));
     EXPECT_TRUE(u.wpt_datetime[2].is_empty());
 }
@@ -146,34 +146,35 @@ TEST_F(PlaceUnitRecord, SupplyIsTheRoundedValueOfTheText) {
                                                  {"abc", 0},   {" 7x", 7}, {"-5", -5}};
     for (const auto& [text, supply] : cases) {
         UnitChoices c = full_choices();
-        c.supply_text = text;
+        c.supply_text = QString::fromLatin1(text);
         EXPECT_EQ(build_unit_record(new_unit_record(), c).supply, supply) << text;
     }
 }
 
 TEST_F(PlaceUnitRecord, ElementLinesGoToTheirOwnSlots) {
     Unit base = new_unit_record();
-    base.fe_name[1] = "kept";
+    base.fe_name[1] = QStringLiteral("kept");
     base.fe_qty[1] = 4;
-    base.fe_name[9] = "beyond the count";
+    base.fe_name[9] = QStringLiteral("beyond the count");
     UnitChoices c = full_choices();
     c.forceline = 3;
-    c.element_lines = {"A - Qty: 1 - Str: 100 %", "", "A - Qty: 2.5 - Str: 50 %"};
+    c.element_lines = {QStringLiteral("A - Qty: 1 - Str: 100 %"), QStringLiteral(""),
+                       QStringLiteral("A - Qty: 2.5 - Str: 50 %")};
     const Unit u = build_unit_record(base, c);
     EXPECT_EQ(u.force_count, 3);
-    EXPECT_EQ(u.fe_name[0], "A");
-    EXPECT_EQ(u.fe_exp[0], "") << "no experience suffix";
-    EXPECT_EQ(u.fe_name[1], "kept") << "an empty line leaves its slot alone";
+    EXPECT_EQ(u.fe_name[0], QStringLiteral("A"));
+    EXPECT_EQ(u.fe_exp[0], QStringLiteral("")) << "no experience suffix";
+    EXPECT_EQ(u.fe_name[1], QStringLiteral("kept")) << "an empty line leaves its slot alone";
     EXPECT_EQ(u.fe_qty[1], 4);
-    EXPECT_EQ(u.fe_name[2], "A") << "the same name twice is two elements";
+    EXPECT_EQ(u.fe_name[2], QStringLiteral("A")) << "the same name twice is two elements";
     EXPECT_EQ(u.fe_qty[2], 2);
-    EXPECT_EQ(u.fe_name[9], "beyond the count");
+    EXPECT_EQ(u.fe_name[9], QStringLiteral("beyond the count"));
 
     c.forceline = 0;
     const Unit none = build_unit_record(base, c);
     EXPECT_EQ(none.force_count, 0);
     EXPECT_TRUE(none.fe_name[0].isEmpty());
-    EXPECT_EQ(none.fe_name[1], "kept");
+    EXPECT_EQ(none.fe_name[1], QStringLiteral("kept"));
 }
 
 TEST_F(PlaceUnitRecord, AllSlotsInUseIsRefusedAndTheLastSlotIsNot) {
@@ -181,7 +182,7 @@ TEST_F(PlaceUnitRecord, AllSlotsInUseIsRefusedAndTheLastSlotIsNot) {
     s->cur_unit = 3;
     place_unit_record(*s, full_choices());
     EXPECT_EQ(s->cur_unit, kMaxUnits);
-    EXPECT_EQ(s->units[kMaxUnits].name, "2nd Tank Bn");
+    EXPECT_EQ(s->units[kMaxUnits].name, QStringLiteral("2nd Tank Bn"));
 
     s->unit_count = kUnitSlots;
     s->cur_unit = 3;
@@ -204,10 +205,13 @@ TEST_F(PlaceUnitRecord, AFailingFieldChangesNothing) {
         int error;
     };
     const Case cases[] = {
-        {"supply beyond 16 bits", [](UnitChoices& c) { c.supply_text = "9e9"; }, err::kOverflow},
+        {"supply beyond 16 bits", [](UnitChoices& c) { c.supply_text = QStringLiteral("9e9"); },
+         err::kOverflow},
         {"element quantity beyond 16 bits",
-         [](UnitChoices& c) { c.element_lines[1] = "X - Qty: 9e9 - Str: 100 %"; }, err::kOverflow},
-        {"unreadable element line", [](UnitChoices& c) { c.element_lines[1] = "no quantity here"; },
+         [](UnitChoices& c) { c.element_lines[1] = QStringLiteral("X - Qty: 9e9 - Str: 100 %"); },
+         err::kOverflow},
+        {"unreadable element line",
+         [](UnitChoices& c) { c.element_lines[1] = QStringLiteral("no quantity here"); },
          err::kIllegalFunctionCall},
         {"more lines than slots", [](UnitChoices& c) { c.forceline = 32; }, err::kSubscriptOutOfRange},
     };
@@ -245,14 +249,14 @@ TEST_F(PlaceUnitRecord, EditRewritesTheDialogFieldsAndKeepsTheRest) {
     place_unit_record(*s, c);
     const Unit& u = s->units[1];
     EXPECT_EQ(s->cur_unit, 1);
-    EXPECT_EQ(u.name, "2nd Tank Bn");
+    EXPECT_EQ(u.name, QStringLiteral("2nd Tank Bn"));
     EXPECT_EQ(u.orientation, 8) << "an edited unit loses its facing";
     EXPECT_EQ(u.aoo_count, 5);
     EXPECT_EQ(u.wpt_count, 3);
-    EXPECT_EQ(u.free_text, "old orders");
+    EXPECT_EQ(u.free_text, QStringLiteral("old orders"));
     EXPECT_EQ(u.hidden, -1);
     EXPECT_EQ(u.top, 10);
-    EXPECT_EQ(u.fe_name[5], "stale element") << "slots from the count up are left";
+    EXPECT_EQ(u.fe_name[5], QStringLiteral("stale element")) << "slots from the count up are left";
 }
 
 TEST_F(PlaceUnitRecord, CancellingAWaitingPlacementGivesTheSelectionBack) {
@@ -288,17 +292,18 @@ TEST_F(PlaceUnitRecord, CancellingAWaitingPlacementGivesTheSelectionBack) {
 
 TEST(ForceLists, QuotedNamesKeepTheirCommasAndAMissingFileListsNothing) {
     QTemporaryDir dir;
-    const QString path = force_list_path(dir.path(), "bluefor", "inf");
-    EXPECT_EQ(path, QDir::cleanPath(dir.path() + "/data/forces/bluefor/inf.txt"));
+    const QString path = force_list_path(dir.path(), QStringLiteral("bluefor"), QStringLiteral("inf"));
+    EXPECT_EQ(path, QDir::cleanPath(dir.path() + QStringLiteral("/data/forces/bluefor/inf.txt")));
     EXPECT_TRUE(read_force_list(path).isEmpty());
 
-    QDir().mkpath(dir.path() + "/data/forces/bluefor");
+    QDir().mkpath(dir.path() + QStringLiteral("/data/forces/bluefor"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"Rifle squad, reinforced\",  MG team \r\n\r\nMortar\xe9,\"Sniper\"\n");
     f.close();
-    EXPECT_EQ(read_force_list(path), QStringList({"Rifle squad, reinforced", "MG team",
-                                                  QString::fromUtf8("Mortar\u00e9"), "Sniper"}));
+    EXPECT_EQ(read_force_list(path),
+              QStringList({QStringLiteral("Rifle squad, reinforced"), QStringLiteral("MG team"),
+                           QString::fromUtf8("Mortar\u00e9"), QStringLiteral("Sniper")}));
 }
 
 TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {
@@ -306,7 +311,8 @@ TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {
         {"1", true},  {" 12 ", true}, {"-3", true},   {"+4", true},   {"1.5", true},   {".5", true},
         {"5.", true}, {"9e9", true},  {"1D2", true},  {"", false},    {"abc", false},  {"1a", false},
         {".", false}, {"1e", false},  {"1 2", false}, {"--1", false}, {"1.2.3", false}};
-    for (const auto& [text, is_number] : numbers) EXPECT_EQ(is_number_text(text), is_number) << text;
+    for (const auto& [text, is_number] : numbers)
+        EXPECT_EQ(is_number_text(QString::fromLatin1(text)), is_number) << text;
 
     struct Case {
         const char* qty;
@@ -331,7 +337,8 @@ TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {
         {"1", "100.6", kStrengthRefusal},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(element_texts_refusal(c.qty, c.str), c.refusal) << c.qty << " / " << c.str;
+        EXPECT_EQ(element_texts_refusal(QString::fromLatin1(c.qty), QString::fromLatin1(c.str)), c.refusal)
+            << c.qty << " / " << c.str;
 }
 
 }  // namespace

@@ -82,28 +82,36 @@ TEST(EchelonMarkers, AllTwelveDifferWithinEachSize) {
 
 TEST(EchelonMarkers, ShapesOfCrossDotBarsAndBracket) {
     EXPECT_EQ(art(echelon_marker(5, false), 12, 3, 5, 5),
-              (QStringList{"X...X", ".X.X.", "..X..", ".X.X.", "X...X"}));
+              (QStringList{QStringLiteral("X...X"), QStringLiteral(".X.X."), QStringLiteral("..X.."),
+                           QStringLiteral(".X.X."), QStringLiteral("X...X")}));
     EXPECT_EQ(art(echelon_marker(10, false), 12, 3, 5, 5),
-              (QStringList{".XXX.", "XXXXX", "XXXXX", "XXXXX", ".XXX."}));
-    EXPECT_EQ(art(echelon_marker(7, false), 12, 3, 5, 1), (QStringList{"X...X"}));
-    EXPECT_EQ(art(echelon_marker(6, false), 11, 3, 7, 1), (QStringList{"X..X..X"}));
-    EXPECT_EQ(art(echelon_marker(12, false), 10, 3, 9, 5),
-              (QStringList{"XXXXXXXXX", "X.......X", "X.......X", "X.......X", "X.......X"}));
+              (QStringList{QStringLiteral(".XXX."), QStringLiteral("XXXXX"), QStringLiteral("XXXXX"),
+                           QStringLiteral("XXXXX"), QStringLiteral(".XXX.")}));
+    EXPECT_EQ(art(echelon_marker(7, false), 12, 3, 5, 1), (QStringList{QStringLiteral("X...X")}));
+    EXPECT_EQ(art(echelon_marker(6, false), 11, 3, 7, 1), (QStringList{QStringLiteral("X..X..X")}));
+    EXPECT_EQ(
+        art(echelon_marker(12, false), 10, 3, 9, 5),
+        (QStringList{QStringLiteral("XXXXXXXXX"), QStringLiteral("X.......X"), QStringLiteral("X.......X"),
+                     QStringLiteral("X.......X"), QStringLiteral("X.......X")}));
     // Normal dots keep one white column between them.
-    EXPECT_EQ(art(echelon_marker(9, false), 6, 5, 17, 1), (QStringList{"XXXXX.XXXXX.XXXXX"}));
+    EXPECT_EQ(art(echelon_marker(9, false), 6, 5, 17, 1), (QStringList{QStringLiteral("XXXXX.XXXXX.XXXXX")}));
     // The small platoon's plus signs touch and make one line through their centres.
-    EXPECT_EQ(art(echelon_marker(9, true), 3, 2, 9, 3), (QStringList{".X..X..X.", "XXXXXXXXX", ".X..X..X."}));
+    EXPECT_EQ(
+        art(echelon_marker(9, true), 3, 2, 9, 3),
+        (QStringList{QStringLiteral(".X..X..X."), QStringLiteral("XXXXXXXXX"), QStringLiteral(".X..X..X.")}));
     EXPECT_EQ(art(echelon_marker(1, true), 2, 2, 11, 3),
-              (QStringList{"X.X.X.X.X.X", ".X.X.X.X.X.", "X.X.X.X.X.X"}));
-    EXPECT_EQ(art(echelon_marker(12, true), 5, 2, 5, 3), (QStringList{"XXXXX", "X...X", "X...X"}));
+              (QStringList{QStringLiteral("X.X.X.X.X.X"), QStringLiteral(".X.X.X.X.X."),
+                           QStringLiteral("X.X.X.X.X.X")}));
+    EXPECT_EQ(art(echelon_marker(12, true), 5, 2, 5, 3),
+              (QStringList{QStringLiteral("XXXXX"), QStringLiteral("X...X"), QStringLiteral("X...X")}));
 }
 
 TEST(EchelonMarkers, TagsFollowTheEchelonNames) {
-    EXPECT_EQ(echelon_marker_tag(1, false), "Armygroup");
-    EXPECT_EQ(echelon_marker_tag(8, false), "Company");
-    EXPECT_EQ(echelon_marker_tag(8, true), "company");
-    EXPECT_EQ(echelon_marker_tag(11, true), "");
-    EXPECT_EQ(echelon_marker_tag(12, true), "Battlegroup");
+    EXPECT_EQ(echelon_marker_tag(1, false), QStringLiteral("Armygroup"));
+    EXPECT_EQ(echelon_marker_tag(8, false), QStringLiteral("Company"));
+    EXPECT_EQ(echelon_marker_tag(8, true), QStringLiteral("company"));
+    EXPECT_EQ(echelon_marker_tag(11, true), QStringLiteral(""));
+    EXPECT_EQ(echelon_marker_tag(12, true), QStringLiteral("Battlegroup"));
 }
 
 TEST(EchelonMarkers, IndexOutsideTheTwelveIsAnEmptyMarker) {

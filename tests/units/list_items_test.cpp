@@ -21,13 +21,14 @@ TEST(ListItems, SeparatorsQuotesAndBlanks) {
     };
     const Case cases[] = {
         {"", {}},
-        {"inf,arm\r\nart\nrecon\r\n", {"inf", "arm", "art", "recon"}},
-        {"  padded name  ,next", {"padded name", "next"}},
-        {"\"Mech, heavy\",x", {"Mech, heavy", "x"}},
-        {"\"quoted\" trailing,after", {"quoted", "after"}},
-        {"a,,b", {"a", "", "b"}},
-        {"a\r\n\r\n\r\nb", {"a", "b"}},
-        {"\"open to the end", {"open to the end"}},
+        {"inf,arm\r\nart\nrecon\r\n",
+         {QStringLiteral("inf"), QStringLiteral("arm"), QStringLiteral("art"), QStringLiteral("recon")}},
+        {"  padded name  ,next", {QStringLiteral("padded name"), QStringLiteral("next")}},
+        {"\"Mech, heavy\",x", {QStringLiteral("Mech, heavy"), QStringLiteral("x")}},
+        {"\"quoted\" trailing,after", {QStringLiteral("quoted"), QStringLiteral("after")}},
+        {"a,,b", {QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}},
+        {"a\r\n\r\n\r\nb", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"\"open to the end", {QStringLiteral("open to the end")}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(all_items(QString::fromLatin1(c.text)), c.items) << c.text;

@@ -8,16 +8,20 @@ namespace vimra {
 namespace {
 
 TEST(SymbolPath, NormalAndSmallPathsLieInTheEchelonFolder) {
-    EXPECT_EQ(symbol_picture_path("/opt/v", "Company", "\\inf.gif", false),
-              QDir::toNativeSeparators("/opt/v/data/pictures/tacger/Company/inf.gif"));
-    EXPECT_EQ(symbol_picture_path("/opt/v", "Army Group", "\\hq.gif", true),
-              QDir::toNativeSeparators("/opt/v/data/pictures/tacger/Army Group/zoom/hq.gif"));
+    EXPECT_EQ(symbol_picture_path(QStringLiteral("/opt/v"), QStringLiteral("Company"),
+                                  QStringLiteral("\\inf.gif"), false),
+              QDir::toNativeSeparators(QStringLiteral("/opt/v/data/pictures/tacger/Company/inf.gif")));
+    EXPECT_EQ(symbol_picture_path(QStringLiteral("/opt/v"), QStringLiteral("Army Group"),
+                                  QStringLiteral("\\hq.gif"), true),
+              QDir::toNativeSeparators(QStringLiteral("/opt/v/data/pictures/tacger/Army Group/zoom/hq.gif")));
 }
 
 TEST(SymbolPath, EveryEchelonFolderIsAccepted) {
     ASSERT_EQ(symbol_folders().size(), 10);
     for (const QString& folder : symbol_folders()) {
-        EXPECT_TRUE(symbol_picture_path("/p", folder, "\\a.gif", false).has_value()) << folder.toStdString();
+        EXPECT_TRUE(
+            symbol_picture_path(QStringLiteral("/p"), folder, QStringLiteral("\\a.gif"), false).has_value())
+            << folder.toStdString();
     }
 }
 
@@ -44,16 +48,22 @@ TEST(SymbolPath, AnythingButTheDocumentedFormsIsRefused) {
         {"Company", ""},
     };
     for (const Case& c : refused) {
-        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, false).has_value()) << c.size << " " << c.file;
-        EXPECT_FALSE(symbol_picture_path("/p", c.size, c.file, true).has_value()) << c.size << " " << c.file;
+        EXPECT_FALSE(symbol_picture_path(QStringLiteral("/p"), QString::fromLatin1(c.size),
+                                         QString::fromLatin1(c.file), false)
+                         .has_value())
+            << c.size << " " << c.file;
+        EXPECT_FALSE(symbol_picture_path(QStringLiteral("/p"), QString::fromLatin1(c.size),
+                                         QString::fromLatin1(c.file), true)
+                         .has_value())
+            << c.size << " " << c.file;
     }
 }
 
 TEST(SymbolPath, PlainPictureNames) {
-    EXPECT_TRUE(is_plain_picture_name("Mech Inf (old)"));
-    EXPECT_TRUE(is_plain_picture_name(""));
-    EXPECT_FALSE(is_plain_picture_name("..\\..\\secret"));
-    EXPECT_FALSE(is_plain_picture_name("zoom/inf"));
+    EXPECT_TRUE(is_plain_picture_name(QStringLiteral("Mech Inf (old)")));
+    EXPECT_TRUE(is_plain_picture_name(QStringLiteral("")));
+    EXPECT_FALSE(is_plain_picture_name(QStringLiteral("..\\..\\secret")));
+    EXPECT_FALSE(is_plain_picture_name(QStringLiteral("zoom/inf")));
     EXPECT_FALSE(is_plain_picture_name(QStringLiteral("a\nb")));
 }
 

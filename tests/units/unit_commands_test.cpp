@@ -104,10 +104,10 @@ struct UnitCommandsTest : ::testing::Test {
 // --- Page Up / Page Down ---------------------------------------------------------------------------
 
 TEST_F(UnitCommandsTest, PageUpAndDownVisitUsableUnitsInOrderAndBlinkEach) {
-    place(300, 300, "A");
-    place(2500, 1900, "B");  // deleted
-    place(1300, 1000, "C");
-    place(600, 700, "D");  // hidden
+    place(300, 300, QStringLiteral("A"));
+    place(2500, 1900, QStringLiteral("B"));  // deleted
+    place(1300, 1000, QStringLiteral("C"));
+    place(600, 700, QStringLiteral("D"));  // hidden
     s->cur_unit = 1;
     cmd->delete_unit();
     s->cur_unit = 3;
@@ -149,8 +149,8 @@ TEST_F(UnitCommandsTest, PageUpAndDownVisitUsableUnitsInOrderAndBlinkEach) {
 }
 
 TEST_F(UnitCommandsTest, OneUsableUnitIsChosenAgainAndNoneMeansNothingHappens) {
-    place(300, 300, "A");
-    place(900, 900, "B");
+    place(300, 300, QStringLiteral("A"));
+    place(900, 900, QStringLiteral("B"));
     s->cur_unit = 1;
     cmd->delete_unit();
     s->cur_unit = 0;
@@ -169,8 +169,8 @@ TEST_F(UnitCommandsTest, OneUsableUnitIsChosenAgainAndNoneMeansNothingHappens) {
 }
 
 TEST_F(UnitCommandsTest, TheBlinkGivesBackTheIconItHidEvenWhenAnotherUnitIsSelected) {
-    place(300, 300, "A");
-    place(500, 500, "B");
+    place(300, 300, QStringLiteral("A"));
+    place(500, 500, QStringLiteral("B"));
     s->cur_unit = 0;
     key(33);  // unit 1 blinks
     tick_unit_timer();
@@ -190,8 +190,8 @@ TEST_F(UnitCommandsTest, TheBlinkGivesBackTheIconItHidEvenWhenAnotherUnitIsSelec
 }
 
 TEST_F(UnitCommandsTest, TheFindMarkerBlinkNeitherEndsNorStretchesTheUnitBlink) {
-    place(300, 300, "A");
-    place(500, 500, "B");
+    place(300, 300, QStringLiteral("A"));
+    place(500, 500, QStringLiteral("B"));
     BlinkTimer marker(s->blink_count, FindMarker::kBlinks);
     marker.start();
     marker.timer().tick();
@@ -212,14 +212,14 @@ TEST_F(UnitCommandsTest, TheFindMarkerBlinkNeitherEndsNorStretchesTheUnitBlink) 
 
 TEST_F(UnitCommandsTest, CopyPutsAUnitWithItsOwnControls10PixelsRightAndDown) {
     s->unit_names_shown = true;
-    place(400, 300, "Source");
+    place(400, 300, QStringLiteral("Source"));
     Unit& src = s->units[0];
     src.aoo_count = 4;
     src.wpt_count = 3;
-    src.free_text = "orders";
-    src.orders_speed = "10";
-    src.orders_combatmode = "Attack";
-    src.orders_endcoord = "3275";
+    src.free_text = QStringLiteral("orders");
+    src.orders_speed = QStringLiteral("10");
+    src.orders_combatmode = QStringLiteral("Attack");
+    src.orders_endcoord = QStringLiteral("3275");
     const QRectF src_icon = icon(0).geometry();
     const QPointF src_marker = marker(0).geometry().topLeft();
 
@@ -231,7 +231,7 @@ TEST_F(UnitCommandsTest, CopyPutsAUnitWithItsOwnControls10PixelsRightAndDown) {
     EXPECT_EQ(icon(1).picture(), icon(0).picture());
     EXPECT_EQ(marker(1).geometry().topLeft(), src_marker + QPointF(1, 1));
     EXPECT_EQ(marker(1).fill_colour(), marker(0).fill_colour());
-    EXPECT_EQ(tag(1).caption(), "Source");
+    EXPECT_EQ(tag(1).caption(), QStringLiteral("Source"));
     EXPECT_TRUE(tag(1).visible());
     EXPECT_DOUBLE_EQ(tag(1).top(), icon(1).top() + icon(1).height() + 2);
     EXPECT_DOUBLE_EQ(tag(1).left(), icon(1).left() - tag(1).width() / 2 + icon(1).width() / 2);
@@ -239,10 +239,10 @@ TEST_F(UnitCommandsTest, CopyPutsAUnitWithItsOwnControls10PixelsRightAndDown) {
     const Unit& copy = s->units[1];
     EXPECT_EQ(copy.aoo_count, 1);
     EXPECT_EQ(copy.wpt_count, 1);
-    EXPECT_EQ(copy.free_text, "");
-    EXPECT_EQ(copy.orders_speed, "");
-    EXPECT_EQ(copy.orders_combatmode, "");
-    EXPECT_EQ(copy.orders_endcoord, "3275");
+    EXPECT_EQ(copy.free_text, QStringLiteral(""));
+    EXPECT_EQ(copy.orders_speed, QStringLiteral(""));
+    EXPECT_EQ(copy.orders_combatmode, QStringLiteral(""));
+    EXPECT_EQ(copy.orders_endcoord, QStringLiteral("3275"));
     EXPECT_EQ(copy.top, src.top);
     EXPECT_EQ(copy.wpt_points[1], src.wpt_points[1]);
 
@@ -251,7 +251,7 @@ TEST_F(UnitCommandsTest, CopyPutsAUnitWithItsOwnControls10PixelsRightAndDown) {
 }
 
 TEST_F(UnitCommandsTest, CopiesOfHiddenOrDeletedUnitsAreShownAndNothingIsCopiedWithoutUnits) {
-    place(400, 300, "Hidden");
+    place(400, 300, QStringLiteral("Hidden"));
     cmd->hide_unit();
     cmd->copy_unit();
     EXPECT_TRUE(icon(1).visible());
@@ -269,18 +269,18 @@ TEST_F(UnitCommandsTest, CopiesOfHiddenOrDeletedUnitsAreShownAndNothingIsCopiedW
 }
 
 TEST_F(UnitCommandsTest, EditRebuildsTheIconInPlaceAndClearsTheSavedFlag) {
-    place(400, 300, "Old");
+    place(400, 300, QStringLiteral("Old"));
     const QPointF before = centre(0);
     const QPointF tag_before = tag(0).geometry().topLeft();
     w->action("mnuEditUnit")->setEnabled(true);  // as the panel showing the unit leaves it
     while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); },
                       [&](FrmAddunits& d) {
                           EXPECT_TRUE(s->editing_unit);
-                          d.txtUnitID()->setText("Renamed");
+                          d.txtUnitID()->setText(QStringLiteral("Renamed"));
                           d.cmdUpdate_Click();
                       });
-    EXPECT_EQ(s->units[0].name, "Renamed");
-    EXPECT_EQ(tag(0).caption(), "Renamed");
+    EXPECT_EQ(s->units[0].name, QStringLiteral("Renamed"));
+    EXPECT_EQ(tag(0).caption(), QStringLiteral("Renamed"));
     EXPECT_EQ(centre(0), before);
     // The renamed tag keeps its old Top and Left, wider from its old left edge.
     EXPECT_EQ(tag(0).geometry().topLeft(), tag_before);
@@ -292,13 +292,13 @@ TEST_F(UnitCommandsTest, EditRebuildsTheIconInPlaceAndClearsTheSavedFlag) {
 // With "Remove all" in the dialog the unit keeps no element: its count and element 0 are
 // cleared, and the saved file says so; the slots above keep what they held.
 TEST_F(UnitCommandsTest, AnEditThatRemovesEveryElementClearsElementZeroInTheSavedFile) {
-    place(400, 300, "Old");
+    place(400, 300, QStringLiteral("Old"));
     Unit& u = s->units[0];
     u.force_count = 2;
-    u.fe_name[0] = "Tank";
+    u.fe_name[0] = QStringLiteral("Tank");
     u.fe_qty[0] = 2;
     u.fe_strength[0] = 80;
-    u.fe_name[1] = "Jeep";
+    u.fe_name[1] = QStringLiteral("Jeep");
     u.fe_qty[1] = 1;
     u.fe_strength[1] = 100;
     w->action("mnuEditUnit")->setEnabled(true);
@@ -306,10 +306,10 @@ TEST_F(UnitCommandsTest, AnEditThatRemovesEveryElementClearsElementZeroInTheSave
                       [&](FrmAddunits& d) {
                           ASSERT_EQ(d.lstForce()->count(), 2);
                           script.answer(MsgAnswer::Yes);
-                          d.findChild<QPushButton*>("cmdRemoveall")->click();
+                          d.findChild<QPushButton*>(QStringLiteral("cmdRemoveall"))->click();
                           d.cmdUpdate()->click();
                       });
-    const QString path = folder.file("edited.uni");
+    const QString path = folder.file(QStringLiteral("edited.uni"));
     script.file(path);
     w->action("mnuSaveUnits")->trigger();
     ASSERT_TRUE(s->units_saved);
@@ -338,7 +338,7 @@ TEST_F(UnitCommandsTest, AnEditThatRemovesEveryElementClearsElementZeroInTheSave
 }
 
 TEST_F(UnitCommandsTest, EditAtLevelOneKeepsTheSmallIconCentredWithUpdateOrCancel) {
-    place(400, 300, "Small");
+    place(400, 300, QStringLiteral("Small"));
     w->mnuZoomOut_Click();
     ASSERT_TRUE(small_icons_on(*s));
     ASSERT_EQ(icon(0).geometry().size(), testing_units::kSmall);
@@ -360,8 +360,8 @@ TEST_F(UnitCommandsTest, EditAtLevelOneKeepsTheSmallIconCentredWithUpdateOrCance
 // --- delete, hide, their lists and the saved flag ------------------------------------------------
 
 TEST_F(UnitCommandsTest, DeleteClearsTheSavedFlagWhileHideUnhideUndeleteAndDeleteAllLeaveIt) {
-    place(300, 300, "A");
-    place(500, 500, "B");
+    place(300, 300, QStringLiteral("A"));
+    place(500, 500, QStringLiteral("B"));
     s->cur_unit = 0;
     w->action("mnuDeleteUnit")->trigger();
     EXPECT_TRUE(w->unit_layer().is_deleted(0));
@@ -406,20 +406,24 @@ TEST_F(UnitCommandsTest, DeleteClearsTheSavedFlagWhileHideUnhideUndeleteAndDelet
 }
 
 TEST_F(UnitCommandsTest, ListLinesRightAlignTheIndex) {
-    EXPECT_EQ(undelete_line(0, "A", "Inf"), "   0 : A - Inf");
-    EXPECT_EQ(undelete_line(9, "A", "Inf"), "   9 : A - Inf");
-    EXPECT_EQ(undelete_line(10, "A", "Inf"), "  10 : A - Inf");
-    EXPECT_EQ(undelete_line(99, "A", "Inf"), "  99 : A - Inf");
-    EXPECT_EQ(undelete_line(100, "A", "Inf"), " 100 : A - Inf");
-    EXPECT_EQ(undelete_line(1000, "A", "Inf"), " 1000 : A - Inf");
-    EXPECT_EQ(FrmUndelete::line_index(" 1000 : A - Inf"), 1000);
-    EXPECT_EQ(FrmUndelete::line_index("   7 : 3 : x - y"), 7);
+    EXPECT_EQ(undelete_line(0, QStringLiteral("A"), QStringLiteral("Inf")), QStringLiteral("   0 : A - Inf"));
+    EXPECT_EQ(undelete_line(9, QStringLiteral("A"), QStringLiteral("Inf")), QStringLiteral("   9 : A - Inf"));
+    EXPECT_EQ(undelete_line(10, QStringLiteral("A"), QStringLiteral("Inf")),
+              QStringLiteral("  10 : A - Inf"));
+    EXPECT_EQ(undelete_line(99, QStringLiteral("A"), QStringLiteral("Inf")),
+              QStringLiteral("  99 : A - Inf"));
+    EXPECT_EQ(undelete_line(100, QStringLiteral("A"), QStringLiteral("Inf")),
+              QStringLiteral(" 100 : A - Inf"));
+    EXPECT_EQ(undelete_line(1000, QStringLiteral("A"), QStringLiteral("Inf")),
+              QStringLiteral(" 1000 : A - Inf"));
+    EXPECT_EQ(FrmUndelete::line_index(QStringLiteral(" 1000 : A - Inf")), 1000);
+    EXPECT_EQ(FrmUndelete::line_index(QStringLiteral("   7 : 3 : x - y")), 7);
 }
 
 TEST_F(UnitCommandsTest, UndeleteListsDeletedUnitsAndUnhideOnlyHiddenLiveOnes) {
-    place(300, 300, "Both");
-    place(500, 500, "Hidden");
-    place(700, 700, "Live");
+    place(300, 300, QStringLiteral("Both"));
+    place(500, 500, QStringLiteral("Hidden"));
+    place(700, 700, QStringLiteral("Live"));
     s->cur_unit = 0;
     cmd->hide_unit();
     cmd->delete_unit();
@@ -430,17 +434,17 @@ TEST_F(UnitCommandsTest, UndeleteListsDeletedUnitsAndUnhideOnlyHiddenLiveOnes) {
     w->action("mnuUnhide")->trigger();
     FrmUndelete* list = cmd->frmUndelete();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->cmdUndelete()->text(), "Unhide selected");
+    EXPECT_EQ(list->cmdUndelete()->text(), QStringLiteral("Unhide selected"));
     EXPECT_FALSE(list->cmdUndelete()->isEnabled());
     ASSERT_EQ(list->lstDeleted()->count(), 1);
-    EXPECT_EQ(list->lstDeleted()->item(0)->text(), "   1 : Hidden - Infantry");
+    EXPECT_EQ(list->lstDeleted()->item(0)->text(), QStringLiteral("   1 : Hidden - Infantry"));
 
     // Opening the other list rebuilds the window for it.
     w->action("mnuUndelete")->trigger();
     list = cmd->frmUndelete();
-    EXPECT_EQ(list->cmdUndelete()->text(), "Undelete selected");
+    EXPECT_EQ(list->cmdUndelete()->text(), QStringLiteral("Undelete selected"));
     ASSERT_EQ(list->lstDeleted()->count(), 1);
-    EXPECT_EQ(list->lstDeleted()->item(0)->text(), "   0 : Both - Infantry");
+    EXPECT_EQ(list->lstDeleted()->item(0)->text(), QStringLiteral("   0 : Both - Infantry"));
     list->lstDeleted()->item(0)->setCheckState(Qt::Checked);
     EXPECT_TRUE(list->cmdUndelete()->isEnabled());
     list->cmdUndelete()->click();
@@ -455,7 +459,7 @@ TEST_F(UnitCommandsTest, UndeleteListsDeletedUnitsAndUnhideOnlyHiddenLiveOnes) {
 }
 
 TEST_F(UnitCommandsTest, AListOfReplacedSlotsIsClosedAndNeverActs) {
-    place(300, 300, "Old");
+    place(300, 300, QStringLiteral("Old"));
     cmd->delete_unit();
     w->action("mnuUndelete")->trigger();
     ASSERT_TRUE(cmd->frmUndelete());
@@ -464,10 +468,10 @@ TEST_F(UnitCommandsTest, AListOfReplacedSlotsIsClosedAndNeverActs) {
     script.answer(MsgAnswer::Yes);
     w->action("mnuDelAllUnits")->trigger();
     EXPECT_FALSE(cmd->frmUndelete()) << "delete all closes the list";
-    EXPECT_EQ(
-        script.messages().back(),
-        "If you delete all units, they cannot be undeleted!\nAre you sure you want to delete all units?");
-    place(600, 600, "New");  // goes into slot 0
+    EXPECT_EQ(script.messages().back(),
+              QStringLiteral("If you delete all units, they cannot be undeleted!\nAre you sure you want to "
+                             "delete all units?"));
+    place(600, 600, QStringLiteral("New"));  // goes into slot 0
     EXPECT_FALSE(w->unit_layer().is_deleted(0));
 
     // A loader or "Clear everything" announces its new slots the same way.
@@ -480,8 +484,8 @@ TEST_F(UnitCommandsTest, AListOfReplacedSlotsIsClosedAndNeverActs) {
 }
 
 TEST_F(UnitCommandsTest, DeleteAllAnsweredNoChangesNothingAndRemovesEveryControlOtherwise) {
-    place(300, 300, "A");
-    place(500, 500, "B");
+    place(300, 300, QStringLiteral("A"));
+    place(500, 500, QStringLiteral("B"));
     script.answer(MsgAnswer::No);
     cmd->delete_all_units();
     EXPECT_EQ(s->unit_count, 2);
@@ -493,19 +497,19 @@ TEST_F(UnitCommandsTest, DeleteAllAnsweredNoChangesNothingAndRemovesEveryControl
     EXPECT_FALSE(w->unit_layer().imgUnit().exists(1));
     EXPECT_FALSE(w->unit_layer().shpUnit().exists(1));
     EXPECT_FALSE(icon(0).visible());
-    EXPECT_EQ(tag(0).caption(), "");
-    EXPECT_EQ(s->units[1].name, "B") << "records stay";
+    EXPECT_EQ(tag(0).caption(), QStringLiteral(""));
+    EXPECT_EQ(s->units[1].name, QStringLiteral("B")) << "records stay";
 }
 
 // --- export -------------------------------------------------------------------------------------
 
 TEST_F(UnitCommandsTest, ExportWritesOneUnitAtBaseScale) {
-    place(400, 300, "Exported");
+    place(400, 300, QStringLiteral("Exported"));
     w->mnuZoomIn_Click();
     ASSERT_EQ(s->zoom_level, 3);
     icon(0).move(501, 201);
     s->export_unit_mode = true;
-    const QString path = folder.file("one.uni");
+    const QString path = folder.file(QStringLiteral("one.uni"));
     script.file(path);
     cmd->export_unit(0);
     EXPECT_FALSE(s->export_unit_mode);
@@ -519,27 +523,27 @@ TEST_F(UnitCommandsTest, ExportWritesOneUnitAtBaseScale) {
     const RecordImage image(6500, bytes);
     const UnitFileItems items = read_unit_items(image, 1);
     ASSERT_TRUE(items.ok());
-    EXPECT_EQ(items.units[0].name, "Exported");
+    EXPECT_EQ(items.units[0].name, QStringLiteral("Exported"));
     EXPECT_EQ(items.units[0].top, 92);    // nearest(100 - 31 / 4)
     EXPECT_EQ(items.units[0].left, 243);  // nearest(250 - 29 / 4)
     EXPECT_EQ(script.messages().size(), 0u);
 }
 
 TEST_F(UnitCommandsTest, ExportCancelledOrFailingTellsAsItShould) {
-    place(400, 300, "Exported");
+    place(400, 300, QStringLiteral("Exported"));
     s->export_unit_mode = true;
     script.file_cancel();
     w->map_mouse().tools().export_unit(0);
     EXPECT_FALSE(s->export_unit_mode);
     EXPECT_TRUE(script.messages().isEmpty());
-    EXPECT_EQ(script.records().back().file.filter, "uni|*.uni");
+    EXPECT_EQ(script.records().back().file.filter, QStringLiteral("uni|*.uni"));
     EXPECT_EQ(script.records().back().file.initial_folder, s->app_path);
 
-    script.file(folder.file("no/such/folder/one.uni")).answer(MsgAnswer::OK);
+    script.file(folder.file(QStringLiteral("no/such/folder/one.uni"))).answer(MsgAnswer::OK);
     cmd->export_unit(0);
     ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_TRUE(script.messages()[0].startsWith("An error occured. Error number "));
-    EXPECT_TRUE(script.messages()[0].contains(" Please report this to "));
+    EXPECT_TRUE(script.messages()[0].startsWith(QStringLiteral("An error occured. Error number ")));
+    EXPECT_TRUE(script.messages()[0].contains(QStringLiteral(" Please report this to ")));
 }
 
 // --- a placement waiting for its click ------------------------------------------------------------
@@ -562,8 +566,8 @@ struct PendingPlacement : UnitCommandsTest {
     void units_and_a_waiting_placement(const std::function<void()>& prepare) {
         ManualTimer::set_real_timers(false);
         cmd->delete_all_units();
-        place(300, 300, "A");
-        place(500, 400, "B");
+        place(300, 300, QStringLiteral("A"));
+        place(500, 400, QStringLiteral("B"));
         Unit& a = s->units[0];
         a.orientation = 8;
         a.force_count = 1;
@@ -624,18 +628,18 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
         {"Edit > Copy unit", [&] { w->action("mnuCopyUnit")->trigger(); },
          [&] {
              ASSERT_EQ(s->unit_count, 3);
-             EXPECT_EQ(s->units[2].name, "A");
+             EXPECT_EQ(s->units[2].name, QStringLiteral("A"));
          }},
         {"Edit > Edit unit",
          [&] {
              while_edit_dialog([&] { w->action("mnuEditUnit")->trigger(); },
                                [&](FrmAddunits& d) {
-                                   EXPECT_EQ(d.txtUnitID()->text(), "A");
-                                   d.txtUnitID()->setText("A edited");
+                                   EXPECT_EQ(d.txtUnitID()->text(), QStringLiteral("A"));
+                                   d.txtUnitID()->setText(QStringLiteral("A edited"));
                                    d.cmdUpdate()->click();
                                });
          },
-         [&] { EXPECT_EQ(s->units[0].name, "A edited"); }},
+         [&] { EXPECT_EQ(s->units[0].name, QStringLiteral("A edited")); }},
         {"Edit > Delete unit", [&] { w->action("mnuDeleteUnit")->trigger(); },
          [&] { EXPECT_TRUE(w->unit_layer().is_deleted(0)); }},
         {"Edit > Delete all units", [&] { w->action("mnuDelAllUnits")->trigger(); },
@@ -670,15 +674,15 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
          [&] {
              while_edit_dialog([&] { panel->button("cmdEditUnit")->click(); },
                                [&](FrmAddunits& d) {
-                                   EXPECT_EQ(d.txtUnitID()->text(), "A");
+                                   EXPECT_EQ(d.txtUnitID()->text(), QStringLiteral("A"));
                                    d.cmdCancel()->click();
                                });
          },
-         [&] { EXPECT_EQ(s->units[0].name, "A"); }},
+         [&] { EXPECT_EQ(s->units[0].name, QStringLiteral("A")); }},
         {"panel: Copy unit", [&] { panel->button("cmdCopyUnit")->click(); },
          [&] {
              ASSERT_EQ(s->unit_count, 3);
-             EXPECT_EQ(s->units[2].name, "A");
+             EXPECT_EQ(s->units[2].name, QStringLiteral("A"));
          }},
         {"panel: Delete unit", [&] { panel->button("cmdDeleteUnit")->click(); },
          [&] { EXPECT_TRUE(w->unit_layer().is_deleted(0)); }},
@@ -688,8 +692,8 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
          [&] {
              EXPECT_TRUE(with_modal<FrmEnterCoord>([&] { panel->button("cmdEnterCoord")->click(); },
                                                    [&](FrmEnterCoord& d) {
-                                                       d.txtLongdata()->setText("3512");
-                                                       d.txtLatdata()->setText("7020");
+                                                       d.txtLongdata()->setText(QStringLiteral("3512"));
+                                                       d.txtLatdata()->setText(QStringLiteral("7020"));
                                                        d.cmdOK()->click();
                                                    }));
          },
@@ -700,11 +704,11 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
         {"panel: Write orders", [&] { panel->button("cmdUnitOrders")->click(); },
          [&] { EXPECT_EQ(orders_for, 0); }},
         {"panel: Transfer element", [&] { panel->button("cmdTransfer")->click(); },
-         [&] { EXPECT_EQ(s->transfer_name, "Rifles"); }, [&] { click_element_line(); }},
+         [&] { EXPECT_EQ(s->transfer_name, QStringLiteral("Rifles")); }, [&] { click_element_line(); }},
         {"panel: an element line", [&] { click_element_line(); },
          [&] {
              EXPECT_TRUE(panel->button("cmdTransfer")->isEnabled());
-             EXPECT_EQ(s->transfer_name, "Rifles");
+             EXPECT_EQ(s->transfer_name, QStringLiteral("Rifles"));
          }},
         {"panel: double click on an element line",
          [&] {
@@ -715,8 +719,8 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
                      emit list->itemDoubleClicked(list->item(0));
                  },
                  [&](FrmForceEdit& e) {
-                     EXPECT_EQ(e.txtForce()->text(), "Rifles");
-                     e.txtStr()->setText("70");
+                     EXPECT_EQ(e.txtForce()->text(), QStringLiteral("Rifles"));
+                     e.txtStr()->setText(QStringLiteral("70"));
                      e.cmdSave()->click();
                  }));
          },
@@ -737,7 +741,7 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
          [&] { QTest::mouseDClick(panel->picUIunit(), Qt::LeftButton); },
          [&] {
              ASSERT_TRUE(panel->frmUnitPlayerInfo());
-             EXPECT_EQ(panel->frmUnitPlayerInfo()->txtPlayerName()->text(), "Player of A");
+             EXPECT_EQ(panel->frmUnitPlayerInfo()->txtPlayerName()->text(), QStringLiteral("Player of A"));
              panel->frmUnitPlayerInfo()->cmdOK()->click();
          }},
     };
@@ -760,7 +764,7 @@ TEST_F(PendingPlacement, EveryUnitCommandGivesItUpAndActsOnTheShownUnit) {
             tick_unit_timer();
         }
         EXPECT_TRUE(script.messages().filter(QStringLiteral("Error")).isEmpty())
-            << script.messages().join('|').toStdString();
+            << script.messages().join(u'|').toStdString();
         script.clear_records();
     }
 }
@@ -772,14 +776,14 @@ TEST_F(PendingPlacement, AZoomStepRefreshesThePanelsOwnUnitAndThePlacementStillW
     w->action("mnuZoomIn")->trigger();
     ASSERT_EQ(s->zoom_level, 3);
     EXPECT_TRUE(s->place_exit);
-    EXPECT_EQ(panel->txtUIname()->text(), "A");
+    EXPECT_EQ(panel->txtUIname()->text(), QStringLiteral("A"));
     const ImageControl& a = icon(0);
     const GridText grid = pixel_to_grid(*s, to_int16(round_half_even(a.left() + a.width() / 2)),
                                         to_int16(round_half_even(a.top() + a.height() / 2)));
     EXPECT_EQ(panel->lblUIeastcoord()->text(), grid.east);
     click_map(QPoint(700, 500));
     ASSERT_EQ(s->unit_count, 3);
-    EXPECT_EQ(s->units[2].name, "New");
+    EXPECT_EQ(s->units[2].name, QStringLiteral("New"));
 }
 
 }  // namespace

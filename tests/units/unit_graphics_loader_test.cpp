@@ -39,17 +39,17 @@ protected:
 
 TEST_F(UnitGraphicsLoader, CompleteFolderFillsBothSidesAtTheirIndexesSilently) {
     // Items beyond the 91st are ignored: they must not push the Red Force pictures along.
-    folder.write_complete({"b1", "b2"});
+    folder.write_complete({QStringLiteral("b1"), QStringLiteral("b2")});
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
     EXPECT_TRUE(script.records().empty());
     for (const bool small : {false, true}) {
         ImageList& list = graphics.list(small);
         ASSERT_EQ(list.count(), 194);
-        EXPECT_EQ(list.tag(12), "Battlegroup");
-        EXPECT_EQ(list.tag(13), "b1");
-        EXPECT_EQ(list.tag(103), "b91");
-        EXPECT_EQ(list.tag(104), "r1");
-        EXPECT_EQ(list.tag(194), "r91");
+        EXPECT_EQ(list.tag(12), QStringLiteral("Battlegroup"));
+        EXPECT_EQ(list.tag(13), QStringLiteral("b1"));
+        EXPECT_EQ(list.tag(103), QStringLiteral("b91"));
+        EXPECT_EQ(list.tag(104), QStringLiteral("r1"));
+        EXPECT_EQ(list.tag(194), QStringLiteral("r91"));
         EXPECT_EQ(shown(graphics, 13, small), type_colour(true, 1, small));
         EXPECT_EQ(shown(graphics, 103, small), type_colour(true, 91, small));
         EXPECT_EQ(shown(graphics, 104, small), type_colour(false, 1, small));
@@ -59,18 +59,20 @@ TEST_F(UnitGraphicsLoader, CompleteFolderFillsBothSidesAtTheirIndexesSilently) {
 
 TEST_F(UnitGraphicsLoader, MissingPicturesAskAndTakeTheErrorPictureOfTheirSizeAndSide) {
     folder.write_complete();
-    folder.remove("data/pictures/bluefor/b5.gif");     // normal missing, small present
-    folder.remove("data/pictures/opfor/zoom/r3.gif");  // small missing, normal present
+    folder.remove(QStringLiteral("data/pictures/bluefor/b5.gif"));     // normal missing, small present
+    folder.remove(QStringLiteral("data/pictures/opfor/zoom/r3.gif"));  // small missing, normal present
     script.answer(MsgAnswer::OK).answer(MsgAnswer::OK);
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
 
     ASSERT_EQ(script.records().size(), 2u);
     const QString tail = QStringLiteral(
         "\"\nUsing defaul error image. Press OK to continue or Cancel if you want to exit Vimra.");
-    EXPECT_EQ(script.records()[0].text,
-              "File not found: \"" + native(folder, "data/pictures/bluefor/b5.gif") + tail);
+    EXPECT_EQ(script.records()[0].text, QStringLiteral("File not found: \"") +
+                                            native(folder, QStringLiteral("data/pictures/bluefor/b5.gif")) +
+                                            tail);
     EXPECT_EQ(script.records()[1].text,
-              "File not found: \"" + native(folder, "data/pictures/opfor/zoom/r3.gif") + tail);
+              QStringLiteral("File not found: \"") +
+                  native(folder, QStringLiteral("data/pictures/opfor/zoom/r3.gif")) + tail);
     for (const auto& r : script.records()) {
         EXPECT_EQ(r.buttons, MsgButtons::OKCancel);
         EXPECT_EQ(r.icon, MsgIcon::Exclamation);
@@ -80,26 +82,26 @@ TEST_F(UnitGraphicsLoader, MissingPicturesAskAndTakeTheErrorPictureOfTheirSizeAn
     EXPECT_EQ(shown(graphics, 17, true), type_colour(true, 5, true));
     EXPECT_EQ(shown(graphics, 106, false), type_colour(false, 3, false));
     EXPECT_EQ(shown(graphics, 106, true), kErrorSmall);
-    EXPECT_EQ(graphics.normal().tag(17), "b5");
-    EXPECT_EQ(graphics.small().tag(106), "r3");
+    EXPECT_EQ(graphics.normal().tag(17), QStringLiteral("b5"));
+    EXPECT_EQ(graphics.small().tag(106), QStringLiteral("r3"));
     EXPECT_EQ(shown(graphics, 18, false), type_colour(true, 6, false));
 }
 
 TEST_F(UnitGraphicsLoader, CancelEndsTheProgramAtOnce) {
     folder.write_complete();
-    folder.remove("data/pictures/bluefor/zoom/b2.gif");
-    folder.remove("data/pictures/opfor/r7.gif");
+    folder.remove(QStringLiteral("data/pictures/bluefor/zoom/b2.gif"));
+    folder.remove(QStringLiteral("data/pictures/opfor/r7.gif"));
     script.answer(MsgAnswer::Cancel);
     EXPECT_EQ(load(), UnitGraphicsStatus::EndProgram);
     ASSERT_EQ(script.records().size(), 1u);  // the second missing picture is never asked about
-    EXPECT_TRUE(script.messages()[0].startsWith("File not found: \""));
+    EXPECT_TRUE(script.messages()[0].startsWith(QStringLiteral("File not found: \"")));
 }
 
 TEST_F(UnitGraphicsLoader, ShortListReportsEachMissingItemAndRepeatsTheLastName) {
     folder.write_complete();
     QStringList names;
     for (int k = 1; k <= 89; ++k) names << ProgramFolder::name(true, k);
-    folder.write_list(true, names.join(','));
+    folder.write_list(true, names.join(u','));
     script.set_auto_ok(true);
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
 
@@ -110,43 +112,45 @@ TEST_F(UnitGraphicsLoader, ShortListReportsEachMissingItemAndRepeatsTheLastName)
     EXPECT_EQ(script.records()[0].buttons, MsgButtons::OK);
     EXPECT_EQ(script.records()[0].icon, MsgIcon::Exclamation);
     for (const int index : {102, 103}) {
-        EXPECT_EQ(graphics.normal().tag(index), "b89");
+        EXPECT_EQ(graphics.normal().tag(index), QStringLiteral("b89"));
         EXPECT_EQ(shown(graphics, index, false), type_colour(true, 89, false));
     }
-    EXPECT_EQ(graphics.normal().tag(104), "r1");
+    EXPECT_EQ(graphics.normal().tag(104), QStringLiteral("r1"));
 }
 
 TEST_F(UnitGraphicsLoader, MissingListFileReportsTheOpenAndTheReadThenAsksForTheEmptyName) {
     folder.write_complete();
-    folder.remove("data/pictures/bluefor/bluefor_unitlist.txt");
+    folder.remove(QStringLiteral("data/pictures/bluefor/bluefor_unitlist.txt"));
     script.set_auto_ok(true);
     script.answer(MsgAnswer::Cancel);
     EXPECT_EQ(load(), UnitGraphicsStatus::EndProgram);
     const QStringList m = script.messages();
     ASSERT_EQ(m.size(), 3);
-    EXPECT_TRUE(m[0].endsWith("The error number is 53"));
-    EXPECT_TRUE(m[1].endsWith("The error number is 52"));
-    EXPECT_TRUE(m[2].startsWith("File not found: \"" + native(folder, "data/pictures/bluefor/.gif") + "\""));
+    EXPECT_TRUE(m[0].endsWith(QStringLiteral("The error number is 53")));
+    EXPECT_TRUE(m[1].endsWith(QStringLiteral("The error number is 52")));
+    EXPECT_TRUE(m[2].startsWith(QStringLiteral("File not found: \"") +
+                                native(folder, QStringLiteral("data/pictures/bluefor/.gif")) +
+                                QStringLiteral("\"")));
 }
 
 TEST_F(UnitGraphicsLoader, DamagedPicturesAreReportedAndKeepTheirPlace) {
     folder.write_complete();
-    folder.write_bytes("data/pictures/bluefor/b4.gif", "GIF89a this is not a picture");
+    folder.write_bytes(QStringLiteral("data/pictures/bluefor/b4.gif"), "GIF89a this is not a picture");
     script.answer(MsgAnswer::OK);  // missing normal picture r2, whose error picture is gone too
-    folder.remove("data/pictures/opfor/r2.gif");
-    folder.remove("data/pictures/opfor/error.gif");
+    folder.remove(QStringLiteral("data/pictures/opfor/r2.gif"));
+    folder.remove(QStringLiteral("data/pictures/opfor/error.gif"));
     script.set_auto_ok(true);
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
 
     const QStringList m = script.messages();
     ASSERT_EQ(m.size(), 3);
-    EXPECT_TRUE(m[0].endsWith("The error number is 481"));
-    EXPECT_TRUE(m[1].startsWith("File not found: "));
-    EXPECT_TRUE(m[2].endsWith("The error number is 53"));
+    EXPECT_TRUE(m[0].endsWith(QStringLiteral("The error number is 481")));
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("File not found: ")));
+    EXPECT_TRUE(m[2].endsWith(QStringLiteral("The error number is 53")));
     // A blank image holds each failed place: the icon shows the unit colour, and every later
     // picture stays at its own index.
     EXPECT_EQ(shown(graphics, 16, false), to_qcolor(kGreen).rgb());
-    EXPECT_EQ(graphics.normal().tag(16), "b4");
+    EXPECT_EQ(graphics.normal().tag(16), QStringLiteral("b4"));
     EXPECT_EQ(shown(graphics, 17, false), type_colour(true, 5, false));
     EXPECT_EQ(shown(graphics, 105, false), to_qcolor(kGreen).rgb());
     EXPECT_EQ(shown(graphics, 106, false), type_colour(false, 3, false));
@@ -156,17 +160,17 @@ TEST_F(UnitGraphicsLoader, DamagedPicturesAreReportedAndKeepTheirPlace) {
 TEST_F(UnitGraphicsLoader, ANameThatLeavesItsFolderNamesNoPicture) {
     folder.write_complete();
     // b1 names a real picture of the other side through "..": it must not be read.
-    QStringList names{"..\\opfor\\r1", "../opfor/r2"};
+    QStringList names{QStringLiteral("..\\opfor\\r1"), QStringLiteral("../opfor/r2")};
     for (int k = 3; k <= 91; ++k) names << ProgramFolder::name(true, k);
-    folder.write_list(true, names.join('\n'));
+    folder.write_list(true, names.join(u'\n'));
     script.answer(MsgAnswer::OK).answer(MsgAnswer::OK).answer(MsgAnswer::OK).answer(MsgAnswer::OK);
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
     ASSERT_EQ(script.records().size(), 4u);
-    EXPECT_TRUE(script.messages()[0].startsWith("File not found: "));
+    EXPECT_TRUE(script.messages()[0].startsWith(QStringLiteral("File not found: ")));
     EXPECT_EQ(shown(graphics, 13, false), kErrorNormal);
     EXPECT_EQ(shown(graphics, 13, true), kErrorSmall);
     EXPECT_EQ(shown(graphics, 14, false), kErrorNormal);
-    EXPECT_EQ(graphics.normal().tag(13), "..\\opfor\\r1");
+    EXPECT_EQ(graphics.normal().tag(13), QStringLiteral("..\\opfor\\r1"));
 }
 
 // A 2 x 1 GIF: pixel 0 black but fully transparent, pixel 1 red.
@@ -183,7 +187,7 @@ QByteArray transparent_gif() {
 
 TEST_F(UnitGraphicsLoader, TransparentGifPixelsShowTheUnitColourLikeWhite) {
     folder.write_complete();
-    folder.write_bytes("data/pictures/opfor/r1.gif", transparent_gif());
+    folder.write_bytes(QStringLiteral("data/pictures/opfor/r1.gif"), transparent_gif());
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
     ASSERT_TRUE(script.records().empty());
     // Stretched to 29 x 31: the left half came from the transparent pixel, the right from red.
@@ -197,7 +201,7 @@ TEST_F(UnitGraphicsLoader, ReloadingReplacesTheTypePictures) {
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
     ASSERT_EQ(load(), UnitGraphicsStatus::Loaded);
     EXPECT_EQ(graphics.normal().count(), 194);
-    EXPECT_EQ(graphics.small().tag(13), "b1");
+    EXPECT_EQ(graphics.small().tag(13), QStringLiteral("b1"));
 }
 
 }  // namespace

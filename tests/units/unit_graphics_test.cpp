@@ -56,9 +56,9 @@ protected:
     void SetUp() override {
         // Index 13 of the normal list: our type picture. Indexes up to 104 filled with a plain
         // picture so that a Red Force index exists.
-        graphics.normal().add(type_picture(), "tank");
+        graphics.normal().add(type_picture(), QStringLiteral("tank"));
         for (int i = 14; i <= 104; ++i) graphics.normal().add(solid({29, 31}, qRgb(i, 0, 0)));
-        graphics.small().add(solid({15, 16}, kOlive), "tank");
+        graphics.small().add(solid({15, 16}, kOlive), QStringLiteral("tank"));
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Compose, RecolourShowsTheColourThroughWhiteAndTransparentPixelsAndKeepsTh
               expected(type_picture(), QImage(), kUnitRgb));
     // A small symbol composition last set the work list to 15 x 16; a 29 x 31 preview still
     // comes back whole.
-    graphics.compose_symbol_icon("Squad", "\\x.gif", kUnitColour, true);
+    graphics.compose_symbol_icon(QStringLiteral("Squad"), QStringLiteral("\\x.gif"), kUnitColour, true);
     const QImage again = graphics.recolor_picture(type_picture(), rgb(255, 0, 0));
     EXPECT_EQ(again.size(), QSize(29, 31));
     EXPECT_EQ(again.pixel(2, 2), qRgb(255, 0, 0));
@@ -112,23 +112,30 @@ class SymbolIcons : public Compose {
 protected:
     void SetUp() override {
         Compose::SetUp();
-        folder.write_picture("data/pictures/bluefor/error.gif", solid({29, 31}, kErrorNormal));
-        folder.write_picture("data/pictures/bluefor/zoom/error.gif", solid({15, 16}, kErrorSmall));
+        folder.write_picture(QStringLiteral("data/pictures/bluefor/error.gif"),
+                             solid({29, 31}, kErrorNormal));
+        folder.write_picture(QStringLiteral("data/pictures/bluefor/zoom/error.gif"),
+                             solid({15, 16}, kErrorSmall));
         // A symbol of another size than the icon, to be fitted.
-        folder.write_picture("data/pictures/tacger/Company/inf.gif", type_picture().scaled(58, 62));
-        folder.write_picture("data/pictures/tacger/Company/zoom/inf.gif", solid({15, 16}, kOlive));
+        folder.write_picture(QStringLiteral("data/pictures/tacger/Company/inf.gif"),
+                             type_picture().scaled(58, 62));
+        folder.write_picture(QStringLiteral("data/pictures/tacger/Company/zoom/inf.gif"),
+                             solid({15, 16}, kOlive));
         // Something a refused path would reach if it were ever opened.
-        folder.write_picture("data/pictures/secret.gif", solid({29, 31}, qRgb(1, 2, 3)));
-        folder.write_picture("data/pictures/tacger/secret.gif", solid({29, 31}, qRgb(1, 2, 3)));
+        folder.write_picture(QStringLiteral("data/pictures/secret.gif"), solid({29, 31}, qRgb(1, 2, 3)));
+        folder.write_picture(QStringLiteral("data/pictures/tacger/secret.gif"),
+                             solid({29, 31}, qRgb(1, 2, 3)));
     }
 };
 
 TEST_F(SymbolIcons, PresentSymbolIsFittedToTheIconSizeOnTheColour) {
-    const SymbolIcon normal = graphics.compose_symbol_icon("Company", "\\inf.gif", kUnitColour, false);
+    const SymbolIcon normal = graphics.compose_symbol_icon(QStringLiteral("Company"),
+                                                           QStringLiteral("\\inf.gif"), kUnitColour, false);
     EXPECT_EQ(normal.picture, expected(type_picture(), QImage(), kUnitRgb));
     EXPECT_FALSE(normal.symbol_missing);
     EXPECT_EQ(normal.error, 0);
-    const SymbolIcon small = graphics.compose_symbol_icon("Company", "\\inf.gif", rgb(255, 0, 0), true);
+    const SymbolIcon small = graphics.compose_symbol_icon(QStringLiteral("Company"),
+                                                          QStringLiteral("\\inf.gif"), rgb(255, 0, 0), true);
     EXPECT_EQ(small.picture, solid({15, 16}, kOlive));
     EXPECT_FALSE(small.symbol_missing);
     EXPECT_EQ(graphics.reprint().image_size(), QSize(15, 16));
@@ -152,11 +159,13 @@ TEST_F(SymbolIcons, MissingOrRefusedSymbolsShowTheBlueForceErrorPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " " << c.file);
         // Red Force colour: the small error picture still comes from the Blue Force folder.
-        const SymbolIcon small = graphics.compose_symbol_icon(c.size, c.file, rgb(255, 0, 0), true);
+        const SymbolIcon small = graphics.compose_symbol_icon(
+            QString::fromLatin1(c.size), QString::fromLatin1(c.file), rgb(255, 0, 0), true);
         EXPECT_EQ(small.picture, solid({15, 16}, kErrorSmall));
         EXPECT_TRUE(small.symbol_missing);
         EXPECT_EQ(small.error, 0);
-        const SymbolIcon normal = graphics.compose_symbol_icon(c.size, c.file, kUnitColour, false);
+        const SymbolIcon normal = graphics.compose_symbol_icon(
+            QString::fromLatin1(c.size), QString::fromLatin1(c.file), kUnitColour, false);
         EXPECT_EQ(normal.picture, solid({29, 31}, kErrorNormal));
         EXPECT_FALSE(normal.symbol_missing);
         EXPECT_EQ(normal.error, c.normal_error);
@@ -164,13 +173,15 @@ TEST_F(SymbolIcons, MissingOrRefusedSymbolsShowTheBlueForceErrorPicture) {
 }
 
 TEST_F(SymbolIcons, DamagedSymbolAndMissingErrorPictureNeverFailTheComposition) {
-    folder.write_bytes("data/pictures/tacger/Squad/bad.gif", "GIF89a broken");
-    const SymbolIcon damaged = graphics.compose_symbol_icon("Squad", "\\bad.gif", kUnitColour, false);
+    folder.write_bytes(QStringLiteral("data/pictures/tacger/Squad/bad.gif"), "GIF89a broken");
+    const SymbolIcon damaged = graphics.compose_symbol_icon(QStringLiteral("Squad"),
+                                                            QStringLiteral("\\bad.gif"), kUnitColour, false);
     EXPECT_EQ(damaged.error, err::kInvalidPicture);
     EXPECT_EQ(damaged.picture, solid({29, 31}, kErrorNormal));
 
-    folder.remove("data/pictures/bluefor/zoom/error.gif");
-    const SymbolIcon bare = graphics.compose_symbol_icon("Squad", "\\gone.gif", kUnitColour, true);
+    folder.remove(QStringLiteral("data/pictures/bluefor/zoom/error.gif"));
+    const SymbolIcon bare = graphics.compose_symbol_icon(QStringLiteral("Squad"),
+                                                         QStringLiteral("\\gone.gif"), kUnitColour, true);
     EXPECT_TRUE(bare.symbol_missing);
     EXPECT_EQ(bare.error, err::kFileNotFound);
     EXPECT_EQ(bare.picture, solid({15, 16}, kUnitRgb));

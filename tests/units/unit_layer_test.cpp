@@ -49,8 +49,10 @@ struct UnitLayerTest : ::testing::Test {
 
     void SetUp() override {
         folder.write_complete();
-        folder.write_picture("data/pictures/tacger/Company/inf.gif", solid(QSize(29, 31), qRgb(1, 2, 3)));
-        folder.write_picture("data/pictures/tacger/Company/zoom/inf.gif", solid(kSmall, qRgb(4, 5, 6)));
+        folder.write_picture(QStringLiteral("data/pictures/tacger/Company/inf.gif"),
+                             solid(QSize(29, 31), qRgb(1, 2, 3)));
+        folder.write_picture(QStringLiteral("data/pictures/tacger/Company/zoom/inf.gif"),
+                             solid(kSmall, qRgb(4, 5, 6)));
         s->app_path = folder.root();
         s->pic_map050 = plain(2650, 2030);
         s->pic_overview = plain(246, 188);
@@ -211,7 +213,8 @@ TEST_F(UnitLayerTest, AFailedPlacementIsReportedAndTheRetryUsesTheSlotsControls)
     script.set_auto_ok(true);
     layer->place_unit_on_map(400, 300);
     EXPECT_EQ(script.messages(),
-              QStringList{"An error occured. Please report this to\nhelp@vimra.test. Error number is 53"});
+              QStringList{QStringLiteral(
+                  "An error occured. Please report this to\nhelp@vimra.test. Error number is 53")});
     EXPECT_EQ(s->unit_count, 1);
     EXPECT_TRUE(s->units_saved);
     EXPECT_TRUE(layer->imgUnit().exists(1));  // what was done stays done
@@ -219,7 +222,8 @@ TEST_F(UnitLayerTest, AFailedPlacementIsReportedAndTheRetryUsesTheSlotsControls)
     script.clear_records();
     dialog_writes();
     layer->place_unit_on_map(400, 300);
-    EXPECT_EQ(script.messages(), QStringList{"An error occured. Trying to continue placing the unit."});
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("An error occured. Trying to continue placing the unit.")});
     EXPECT_EQ(s->unit_count, 2);
     EXPECT_EQ(layer->imgUnit().count(), 2);
     EXPECT_TRUE(icon(1).visible());
@@ -478,7 +482,7 @@ TEST_F(UnitLayerTest, LoadedUnitsArePlacedAndTakenBackWhole) {
 }
 
 TEST_F(UnitLayerTest, ALoadedSymbolWithoutAnyPictureIsRefusedLeavingNothing) {
-    folder.remove("data/pictures/bluefor/error.gif");
+    folder.remove(QStringLiteral("data/pictures/bluefor/error.gif"));
     Unit& u = s->units[1];
     reset_unit(u);
     u.symbol_size = QStringLiteral("Squad");

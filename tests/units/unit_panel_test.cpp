@@ -126,11 +126,11 @@ TEST_F(UnitPanel, ShowsEveryFieldOfTheSelectedUnitWithoutMarkingAChange) {
         QString shown;
         QString expected;
     } fields[] = {
-        {panel->txtUIname()->text(), "Alpha"},
-        {panel->lblUItype()->text(), "Mech. infantry"},
-        {panel->lblUIsupplytext()->text(), "75"},
-        {panel->lblUIexptext()->text(), "Mixed"},
-        {panel->lblFOWvalue()->text(), "2"},
+        {panel->txtUIname()->text(), QStringLiteral("Alpha")},
+        {panel->lblUItype()->text(), QStringLiteral("Mech. infantry")},
+        {panel->lblUIsupplytext()->text(), QStringLiteral("75")},
+        {panel->lblUIexptext()->text(), QStringLiteral("Mixed")},
+        {panel->lblFOWvalue()->text(), QStringLiteral("2")},
         {panel->lblUIeastcoord()->text(), grid.east},
         {panel->lblUInorthcoord()->text(), grid.north},
     };
@@ -138,8 +138,8 @@ TEST_F(UnitPanel, ShowsEveryFieldOfTheSelectedUnitWithoutMarkingAChange) {
 
     QListWidget* list = panel->lstUIforce();
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), "A - Q: 3 - S: 100 % XP: Veteran");
-    EXPECT_EQ(list->item(1)->text(), "A - Q:-2 - S: 50 %");
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("A - Q: 3 - S: 100 % XP: Veteran"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("A - Q:-2 - S: 50 %"));
 
     EXPECT_EQ(panel->optOrientation().selected(), 3);
     EXPECT_EQ(u.orientation, 3);
@@ -153,7 +153,7 @@ TEST_F(UnitPanel, ShowsEveryFieldOfTheSelectedUnitWithoutMarkingAChange) {
     unit(1).orientation = 8;
     select(1);
     EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(panel->txtUIname()->text(), "Bravo");
+    EXPECT_EQ(panel->txtUIname()->text(), QStringLiteral("Bravo"));
     EXPECT_EQ(panel->optOrientation().selected(), 8);
     EXPECT_TRUE(s->units_saved);
 }
@@ -201,16 +201,17 @@ TEST_F(UnitPanel, TheElementEditorChecksTheStrengthAsItWillBeStored) {
     panel->lstUIforce()->setCurrentRow(0);
     with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); },
                              [&](FrmForceEdit& e) {
-                                 e.txtStr()->setText("0.4");
+                                 e.txtStr()->setText(QStringLiteral("0.4"));
                                  e.cmdSave()->click();
                                  EXPECT_TRUE(e.isVisible()) << "0.4 rounds to 0";
-                                 e.txtStr()->setText("0.6");
+                                 e.txtStr()->setText(QStringLiteral("0.6"));
                                  e.cmdSave()->click();
                              });
-    EXPECT_EQ(script.messages(),
-              QStringList({"Please enter a number between 1 and 100 in the strength field!"}));
+    EXPECT_EQ(
+        script.messages(),
+        QStringList({QStringLiteral("Please enter a number between 1 and 100 in the strength field!")}));
     EXPECT_EQ(u.fe_strength[0], 1);
-    EXPECT_EQ(panel->lstUIforce()->item(0)->text(), "Rifles - Q: 3 - S: 1 %");
+    EXPECT_EQ(panel->lstUIforce()->item(0)->text(), QStringLiteral("Rifles - Q: 3 - S: 1 %"));
 }
 
 TEST_F(UnitPanel, ThePositionIsTheIconsAfterAZoomStep) {
@@ -246,20 +247,20 @@ TEST_F(UnitPanel, DoubleClickOnAnElementOpensItsEditorAndShowsThePanelAgain) {
     u.fe_exp[1] = QStringLiteral("Crack");
     select(0);
     panel->lstUIforce()->setCurrentRow(1);
-    const bool opened = with_modal<FrmForceEdit>([&] { panel->lstUIforce_DblClick(); },
-                                                 [&](FrmForceEdit& e) {
-                                                     EXPECT_EQ(e.txtForce()->text(), "Mortars");
-                                                     EXPECT_EQ(e.txtQty()->text(), "4");
-                                                     EXPECT_EQ(e.txtStr()->text(), "80");
-                                                     EXPECT_EQ(e.exp, "Crack");
-                                                     EXPECT_EQ(e.optXP().selected(), 4);
-                                                     u.fe_name[1] = QStringLiteral(
-                                                         "Changed");  // stands in for the editor's Save
-                                                     e.cmdCancel()->click();
-                                                 });
+    const bool opened = with_modal<FrmForceEdit>(
+        [&] { panel->lstUIforce_DblClick(); },
+        [&](FrmForceEdit& e) {
+            EXPECT_EQ(e.txtForce()->text(), QStringLiteral("Mortars"));
+            EXPECT_EQ(e.txtQty()->text(), QStringLiteral("4"));
+            EXPECT_EQ(e.txtStr()->text(), QStringLiteral("80"));
+            EXPECT_EQ(e.exp, QStringLiteral("Crack"));
+            EXPECT_EQ(e.optXP().selected(), 4);
+            u.fe_name[1] = QStringLiteral("Changed");  // stands in for the editor's Save
+            e.cmdCancel()->click();
+        });
     EXPECT_TRUE(opened);
     EXPECT_EQ(s->forceedit_source, 1);
-    EXPECT_EQ(panel->lstUIforce()->item(1)->text(), "Changed - Q: 4 - S: 80 % XP: Crack");
+    EXPECT_EQ(panel->lstUIforce()->item(1)->text(), QStringLiteral("Changed - Q: 4 - S: 80 % XP: Crack"));
 }
 
 TEST_F(UnitPanel, ChoosingAnOrientationSetsItAndMarksTheUnitsChanged) {
@@ -271,7 +272,7 @@ TEST_F(UnitPanel, ChoosingAnOrientationSetsItAndMarksTheUnitsChanged) {
     for (const auto& c : cases) {
         s->units_saved = true;
         QAbstractButton* option = panel->optOrientation().button(c.option);
-        EXPECT_EQ(option->text(), c.caption);
+        EXPECT_EQ(option->text(), QString::fromLatin1(c.caption));
         option->click();
         EXPECT_EQ(unit(0).orientation, c.option) << c.caption;
         EXPECT_FALSE(s->units_saved) << c.caption;
@@ -319,19 +320,19 @@ TEST_F(UnitPanel, TheNoteWindowKeepsItsTextOnOkWithoutTouchingTheSavedFlag) {
         unit(0).free_text = QStringLiteral("old");
         s->units_saved = saved;
         select(0);
-        const bool opened = with_modal<FrmFreetext>([&] { w->map_mouse().tools().show_unit_note(); },
-                                                    [](FrmFreetext& f) {
-                                                        EXPECT_EQ(f.windowTitle(), "Unit info");
-                                                        EXPECT_EQ(f.txtFreetext()->toPlainText(), "old");
-                                                        f.cmdClear()->click();
-                                                        EXPECT_EQ(f.txtFreetext()->toPlainText(), "");
-                                                        f.txtFreetext()->setPlainText(
-                                                            QStringLiteral("line 1\nline 2"));
-                                                        f.cmdOK()->click();
-                                                        EXPECT_FALSE(f.isVisible());
-                                                    });
+        const bool opened = with_modal<FrmFreetext>(
+            [&] { w->map_mouse().tools().show_unit_note(); },
+            [](FrmFreetext& f) {
+                EXPECT_EQ(f.windowTitle(), QStringLiteral("Unit info"));
+                EXPECT_EQ(f.txtFreetext()->toPlainText(), QStringLiteral("old"));
+                f.cmdClear()->click();
+                EXPECT_EQ(f.txtFreetext()->toPlainText(), QStringLiteral(""));
+                f.txtFreetext()->setPlainText(QStringLiteral("line 1\nline 2"));
+                f.cmdOK()->click();
+                EXPECT_FALSE(f.isVisible());
+            });
         ASSERT_TRUE(opened);
-        EXPECT_EQ(unit(0).free_text, "line 1\r\nline 2");
+        EXPECT_EQ(unit(0).free_text, QStringLiteral("line 1\r\nline 2"));
         EXPECT_EQ(s->units_saved, saved);
     }
     EXPECT_TRUE(script.messages().isEmpty());
@@ -358,14 +359,14 @@ TEST_F(UnitPanel, TheNoteWindowsCancelAsksOnlyAboutAChangeWhileWarningsAreOn) {
         f.cmdCancel()->click();
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(script.messages(),
-              QStringList({"Discard all changes and exit?", "Discard all changes and exit?"}));
+    EXPECT_EQ(script.messages(), QStringList({QStringLiteral("Discard all changes and exit?"),
+                                              QStringLiteral("Discard all changes and exit?")}));
 
     script.clear_records();
     s->pref_no_warnings = true;
     cancel(true, [](FrmFreetext& f) { EXPECT_FALSE(f.isVisible()); });
     EXPECT_TRUE(script.messages().isEmpty());
-    EXPECT_EQ(unit(0).free_text, "kept\r\nnote");
+    EXPECT_EQ(unit(0).free_text, QStringLiteral("kept\r\nnote"));
 }
 
 TEST_F(UnitPanel, PlayerInfoShowsTheUnitItWasOpenedForAndStoresNothing) {
@@ -380,23 +381,23 @@ TEST_F(UnitPanel, PlayerInfoShowsTheUnitItWasOpenedForAndStoresNothing) {
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the main window goes on
-    EXPECT_EQ(info->windowTitle(), "Unit's player info");
-    EXPECT_EQ(info->txtPlayerName()->text(), "Ann");
-    EXPECT_EQ(info->txtPlayerEmail()->text(), "ann@x.test");
-    EXPECT_EQ(info->txtGMName()->text(), "Gus");
-    EXPECT_EQ(info->txtGMEmail()->text(), "gus@x.test");
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Unit's player info"));
+    EXPECT_EQ(info->txtPlayerName()->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(info->txtPlayerEmail()->text(), QStringLiteral("ann@x.test"));
+    EXPECT_EQ(info->txtGMName()->text(), QStringLiteral("Gus"));
+    EXPECT_EQ(info->txtGMEmail()->text(), QStringLiteral("gus@x.test"));
     EXPECT_EQ(info->txtPlayerName()->maxLength(), 50);
 
     select(1);
-    EXPECT_EQ(info->txtPlayerName()->text(), "Ann");
+    EXPECT_EQ(info->txtPlayerName()->text(), QStringLiteral("Ann"));
 
     info->txtPlayerName()->setText(QStringLiteral("Typed"));
     info->txtGMEmail()->setText(QStringLiteral("typed@x.test"));
     info->cmdOK()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(panel->frmUnitPlayerInfo(), nullptr);
-    EXPECT_EQ(u.player_name, "Ann");
-    EXPECT_EQ(u.gm_email, "gus@x.test");
+    EXPECT_EQ(u.player_name, QStringLiteral("Ann"));
+    EXPECT_EQ(u.gm_email, QStringLiteral("gus@x.test"));
 }
 
 TEST_F(UnitPanel, ATransferTakesThePickedElementToTheClickedUnit) {
@@ -413,10 +414,10 @@ TEST_F(UnitPanel, ATransferTakesThePickedElementToTheClickedUnit) {
     click_line(1);
     EXPECT_TRUE(button("cmdTransfer")->isEnabled());
     EXPECT_EQ(s->transfer_index, 1);
-    EXPECT_EQ(s->transfer_name, "HQ");
-    EXPECT_EQ(s->transfer_qty, "1");
-    EXPECT_EQ(s->transfer_strength, "100");
-    EXPECT_EQ(s->transfer_exp, "Elite");
+    EXPECT_EQ(s->transfer_name, QStringLiteral("HQ"));
+    EXPECT_EQ(s->transfer_qty, QStringLiteral("1"));
+    EXPECT_EQ(s->transfer_strength, QStringLiteral("100"));
+    EXPECT_EQ(s->transfer_exp, QStringLiteral("Elite"));
     EXPECT_FALSE(s->transfer_mode);
 
     button("cmdTransfer")->click();
@@ -425,10 +426,10 @@ TEST_F(UnitPanel, ATransferTakesThePickedElementToTheClickedUnit) {
     EXPECT_FALSE(s->transfer_mode);
     EXPECT_EQ(u.force_count, 1);
     ASSERT_EQ(unit(1).force_count, 1);
-    EXPECT_EQ(unit(1).fe_name[0], "HQ");
+    EXPECT_EQ(unit(1).fe_name[0], QStringLiteral("HQ"));
     EXPECT_EQ(s->cur_unit, 1);
-    EXPECT_EQ(panel->txtUIname()->text(), "Bravo");  // the panel shows the receiving unit
-    EXPECT_EQ(panel->lstUIforce()->item(0)->text(), "HQ - Q: 1 - S: 100 % XP: Elite");
+    EXPECT_EQ(panel->txtUIname()->text(), QStringLiteral("Bravo"));  // the panel shows the receiving unit
+    EXPECT_EQ(panel->lstUIforce()->item(0)->text(), QStringLiteral("HQ - Q: 1 - S: 100 % XP: Elite"));
     EXPECT_FALSE(button("cmdTransfer")->isEnabled());
 }
 
@@ -443,7 +444,7 @@ TEST_F(UnitPanel, WriteOrdersBacksTheUnitUpAndOpensItsOrders) {
     };
     button("cmdUnitOrders")->click();
     EXPECT_EQ(opened_for, 0);
-    EXPECT_EQ(s->unit_backup.free_text, "hold the bridge");
+    EXPECT_EQ(s->unit_backup.free_text, QStringLiteral("hold the bridge"));
     EXPECT_FALSE(s->transfer_mode);  // its waypoint clicks must not carry out a transfer
 }
 
@@ -489,7 +490,7 @@ TEST_F(UnitPanel, DrawOpAreaAbandonsAPendingTransferBeforeTheToolStarts) {
     button("cmdClearArea")->click();
     EXPECT_FALSE(transfer_at_start);
     EXPECT_EQ(cleared, 1);
-    EXPECT_EQ(button("cmdDrawArea")->text(), "Draw  OP area");
+    EXPECT_EQ(button("cmdDrawArea")->text(), QStringLiteral("Draw  OP area"));
 }
 
 }  // namespace
