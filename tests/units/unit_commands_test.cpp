@@ -49,17 +49,12 @@
 namespace vimra {
 namespace {
 
-struct UnitCommandsTest : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
+struct UnitCommandsTest : testing_units::MainWindowTest {
     UnitCommands* cmd = nullptr;  // the window's own, wired by the window
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
 
     void SetUp() override {
         ManualTimer::set_real_timers(false);
-        w = testing_units::make_main_window(*s, folder);
+        build();
         testing_units::show_main_window(*w);
         cmd = &w->unit_commands();
     }

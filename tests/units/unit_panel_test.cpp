@@ -46,16 +46,11 @@
 namespace vimra {
 namespace {
 
-struct UnitPanel : ::testing::Test {
-    std::unique_ptr<State> s = std::make_unique<State>();
-    std::unique_ptr<FrmMap> w;
-    ScriptedUiServices script;
-    ScopedUi scoped{script};
-    testing_units::ProgramFolder folder;
+struct UnitPanel : testing_units::MainWindowTest {
     UnitInfoPanel* panel = nullptr;
 
     void SetUp() override {
-        w = testing_units::make_main_window(*s, folder);
+        build();
         panel = &w->unit_panel();
         testing_units::show_main_window(*w);
         place(QStringLiteral("Alpha"), 200, 300);
