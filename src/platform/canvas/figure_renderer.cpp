@@ -160,7 +160,10 @@ void FigureRenderer::draw(const Figure& figure, const FigureStyle& style, const 
 void FigureRenderer::draw(const TextStep& t) {
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (t.back) p_.fillRect(*t.back, t.back_colour);
-    p_.setFont(t.font);
+    if (!text_font_ || !(*text_font_ == t.font)) {
+        p_.setFont(t.font);
+        text_font_ = t.font;
+    }
     p_.setPen(t.colour);
     p_.drawStaticText(t.at, t.text);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/canvas/draw_rules.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -54,6 +55,9 @@ private:
     QImage scratch_;
     QRect scratch_rect_;  // the part of the painter's coordinates the scratch holds
     std::unique_ptr<QPainter> mask_;
+    // The font the texts last set: the labels of a layer share one, and setting it again
+    // resolves it again each time.
+    std::optional<QFont> text_font_;
 };
 
 }  // namespace vimra
