@@ -45,9 +45,6 @@ struct FileCommandsWindow : testing_units::MainWindowTest {
         script.file(path);
         w->action("mnuLoadUnits")->trigger();
     }
-    void click_map(QPoint p) {
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->view().picMap()->mapTo(w.get(), p));
-    }
     const ImageControl& icon(int i) const { return w->unit_layer().icon(i); }
 };
 

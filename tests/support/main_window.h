@@ -9,9 +9,13 @@
 #include "platform/ui/scripted_ui_services.h"
 #include "support/unit_pictures_folder.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace vimra::testing_units {
@@ -59,7 +63,24 @@ struct MainWindowTest : ::testing::Test {
     void click(QWidget* widget, QPoint p) {
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at(widget, p));
     }
-    void click_map(int x, int y) { click(w->view().picMap(), QPoint(x, y)); }
+    void click_map(QPoint p) { click(w->view().picMap(), p); }
+    void click_map(int x, int y) { click_map(QPoint(x, y)); }
+
+    // Runs `trigger`, which opens a modal window of type D, and `act` on that window once it is
+    // up; a window `act` leaves open is closed by force. Returns whether such a window opened.
+    template <class D>
+    bool with_modal(const std::function<void()>& trigger, const std::function<void(D&)>& act) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            opened = true;
+            act(*dialog);
+            if (dialog->isVisible()) dialog->QDialog::reject();
+        });
+        trigger();
+        return opened;
+    }
 };
 
 }  // namespace vimra::testing_units

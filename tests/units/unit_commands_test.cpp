@@ -582,22 +582,6 @@ struct PendingPlacement : UnitCommandsTest {
         ASSERT_EQ(s->cur_unit, s->unit_count);
     }
 
-    template <class D>
-    bool with_modal(const std::function<void()>& trigger, const std::function<void(D&)>& act) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            opened = true;
-            act(*dialog);
-            if (dialog->isVisible()) dialog->QDialog::reject();
-        });
-        trigger();
-        return opened;
-    }
-    void click_map(QPoint p) {
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->view().picMap()->mapTo(w.get(), p));
-    }
     void click_element_line() {
         QListWidget* list = panel->lstUIforce();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());

@@ -81,22 +81,6 @@ struct UnitPanel : testing_units::MainWindowTest {
         list->setCurrentRow(row);
         panel->lstUIforce_Click();
     }
-
-    // Runs `trigger`, which opens a modal window of type D, and `act` on that window once it is
-    // up; a window `act` leaves open is closed by force. Returns whether such a window opened.
-    template <class D>
-    bool with_modal(const std::function<void()>& trigger, const std::function<void(D&)>& act) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            opened = true;
-            act(*dialog);
-            if (dialog->isVisible()) dialog->QDialog::reject();
-        });
-        trigger();
-        return opened;
-    }
 };
 
 TEST_F(UnitPanel, ShowsEveryFieldOfTheSelectedUnitWithoutMarkingAChange) {
