@@ -2,6 +2,7 @@
 
 #include "app/exit_command.h"
 #include "app/main_menu.h"
+#include "app/wire_features.h"
 #include "app/wire_measuring.h"
 #include "app/wire_unit_commands.h"
 #include "app/wire_unit_files.h"
@@ -135,6 +136,15 @@ void FrmMap::wire_commands() {
     panel.clear_aoo = [&measuring] { measuring.clear_aoo(); };
     wire_unit_commands(*this, *unit_commands_, &panel);
     wire_unit_files(*this, [](FrmMap& w) { w.unit_commands().unit_slots_replaced(); });
+    wire_labels(*this);
+    wire_objectives(*this);
+    wire_lines(*this);
+    wire_fire(*this);
+    wire_missions(*this);
+    wire_time(*this);
+    wire_orders(*this);
+    wire_reports_export(*this);
+    wire_campaign(*this);
     on_command(action("mnuUnits"), [this] { mnuUnits_Click(); });
     connect(button("cmdAddUnits"), &QAbstractButton::clicked, this, [this] { mnuUnits_Click(); });
     wire_units();
@@ -261,10 +271,12 @@ bool FrmMap::init_map() {
 
 bool FrmMap::mnuExit_Click() {
     ExitSavers savers;
-    savers.units = [this] {
-        const UnitSaveResult saved = save_units(s_, *units_, comdialogMain_, UnitSelection::All);
-        return saved == UnitSaveResult::Saved || saved == UnitSaveResult::NothingToSave;
-    };
+    savers.units = data_kinds_[DataKind::Units].save;
+    savers.labels = data_kinds_[DataKind::Labels].save;
+    savers.arrows = data_kinds_[DataKind::Arrows].save;
+    savers.objectives = data_kinds_[DataKind::Objectives].save;
+    savers.map_areas = data_kinds_[DataKind::MapAreas].save;
+    savers.polylines = data_kinds_[DataKind::Polylines].save;
     return ask_to_save_before_exit(s_, savers);
 }
 

@@ -3,6 +3,7 @@
 // logo, the status bar, and the commands of the frame itself (zoom, edge scrolling, keypad
 // scrolling, preferences, about boxes). Everything else plugs into it through its public parts.
 
+#include "app/data_kinds.h"
 #include "platform/ui/file_dialog.h"
 
 #include <QMainWindow>
@@ -51,6 +52,8 @@ public:
     QWidget* client() const { return client_; }
     // The shared file dialog of every data-file command; keeps its settings between commands.
     FileDialog& comdialogMain() { return comdialogMain_; }
+    // The commands of the nine kinds of data file, for the batch, exit and clear commands.
+    DataKinds& data_kinds() { return data_kinds_; }
 
     QAction* action(const char* name) const;
     QAbstractButton* button(const char* name) const;
@@ -126,6 +129,7 @@ private:
     QLabel* imgLogo_ = nullptr;
     QWidget* picUnitInfo_ = nullptr;
     FileDialog comdialogMain_;
+    DataKinds data_kinds_;
     std::unique_ptr<UnitGraphics> unit_graphics_;
     std::unique_ptr<UnitLayer> units_;
     std::unique_ptr<MapMouse> map_mouse_;

@@ -1,6 +1,7 @@
 #include "app/wire_unit_files.h"
 
 #include "app/frm_map.h"
+#include "app/data_kinds.h"
 #include "app/main_menu.h"
 #include "files/commands/unit_load_command.h"
 #include "files/commands/unit_save_commands.h"
@@ -20,12 +21,19 @@ void wire_unit_files(FrmMap& w, void (*after_load)(FrmMap&)) {
     on_command(w.action("mnuSaveUnits"), save(UnitSelection::All));
     on_command(w.action("mnuSaveBlue"), save(UnitSelection::Bluefor));
     on_command(w.action("mnuSaveRed"), save(UnitSelection::Opfor));
-    on_command(w.action("mnuLoadUnits"), [&w, after_load] {
+    DataKindCommands& units = w.data_kinds()[DataKind::Units];
+    units.load = [&w, after_load] {
         if (load_units(w.state(), w.unit_layer(), w.comdialogMain()) == UnitLoadResult::Loaded) {
             if (after_load) after_load(w);
             w.view().picMap()->refresh();
         }
-    });
+    };
+    units.save = [&w] {
+        const UnitSaveResult saved = save_units(w.state(), w.unit_layer(), w.comdialogMain(),
+                                                UnitSelection::All);
+        return saved == UnitSaveResult::Saved || saved == UnitSaveResult::NothingToSave;
+    };
+    on_command(w.action("mnuLoadUnits"), [&w] { w.data_kinds()[DataKind::Units].load(); });
 }
 
 }  // namespace vimra

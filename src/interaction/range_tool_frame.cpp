@@ -3,13 +3,31 @@
 #include "model/state.h"
 
 namespace vimra {
+namespace {
+
+// The tools that may still wait for clicks when another ends, each with the button it keeps
+// usable while it runs (nullptr: none).
+struct RunningTool {
+    bool State::*mode;
+    const char* own_button;
+};
+constexpr RunningTool kTools[] = {
+    {&State::aoo_mode, nullptr},
+    {&State::range_mode, "cmdRangecheck"},
+    {&State::path_mode, "cmdPathRange"},
+};
+
+}  // namespace
 
 void ToolFrameHooks::release(const State& s) const {
     enable_all();
-    if (!s.aoo_mode && !s.range_mode && !s.path_mode) return;
+    bool any = false;
+    for (const RunningTool& tool : kTools) any = any || s.*tool.mode;
+    if (!any) return;
     disable_all();
-    if (s.range_mode) enable("cmdRangecheck");
-    if (s.path_mode) enable("cmdPathRange");
+    for (const RunningTool& tool : kTools) {
+        if (s.*tool.mode && tool.own_button) enable(tool.own_button);
+    }
 }
 
 void ToolFrameHooks::claim(const char* own_button) const {

@@ -20,7 +20,8 @@ struct ToolFrameHooks {
     std::function<void()> enable_all = [] {};
     std::function<void(bool)> tick_show_aoo = [](bool) {};  // mnuShowAOO's check mark
 
-    // A tool ended: enable_all, unless another of these tools is still on.
+    // A tool ended: enable_all, unless another tool is still on (the table in the source names
+    // them): then everything stays off but the buttons of the tools still running.
     void release(const State& s) const;
     // A measuring tool started: everything off but its own button.
     void claim(const char* own_button) const;

@@ -53,7 +53,7 @@ void tell_nothing_to_save(const State& s, const FileKind& kind) {
 }
 
 bool capacity_allows(const FileKind& kind, int present, int count) {
-    if (present + count <= kind.capacity) return true;
+    if (kind.capacity == 0 || present + count <= kind.capacity) return true;
     ui().message_box(kind.capacity_prefix + QString::number(present + count - kind.capacity) +
                          QStringLiteral(" befor loading."),
                      MsgButtons::OK, MsgIcon::Exclamation);
@@ -61,7 +61,8 @@ bool capacity_allows(const FileKind& kind, int present, int count) {
 }
 
 void tell_load_error(const FileKind& kind, int error_number) {
-    ui().message_box(kind.load_error(error_number), MsgButtons::OK, MsgIcon::None);
+    ui().message_box(kind.load_error(error_number), MsgButtons::OK,
+                     kind.load_error_warns ? MsgIcon::Exclamation : MsgIcon::None);
 }
 
 void tell_save_error(const FileKind& kind, int error_number) {
