@@ -164,10 +164,6 @@ void FrmMap::wire_units() {
         picUnitInfo_->hide();
         action("mnuEditUnit")->setEnabled(false);
     };
-    tools.arrow_tool_ended = [this] {
-        set_shaded(button("cmdArrows"), false);
-        enable_all();
-    };
     map_mouse_->report_error = [this](const QString& place, const RunTimeError& e) {
         show_error(s_, place, e, this);
     };

@@ -15,6 +15,8 @@ constexpr RunningTool kTools[] = {
     {&State::aoo_mode, nullptr},
     {&State::range_mode, "cmdRangecheck"},
     {&State::path_mode, "cmdPathRange"},
+    {&State::arrow_mode, nullptr},
+    {&State::polyline_mode, "cmdPolyline"},
 };
 
 }  // namespace
@@ -28,6 +30,13 @@ void ToolFrameHooks::release(const State& s) const {
     for (const RunningTool& tool : kTools) {
         if (s.*tool.mode && tool.own_button) enable(tool.own_button);
     }
+}
+
+bool other_tool_running(const State& s, bool State::*own) {
+    for (const RunningTool& tool : kTools) {
+        if (tool.mode != own && s.*tool.mode) return true;
+    }
+    return false;
 }
 
 void ToolFrameHooks::claim(const char* own_button) const {

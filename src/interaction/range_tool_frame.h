@@ -27,4 +27,8 @@ struct ToolFrameHooks {
     void claim(const char* own_button) const;
 };
 
+// Whether a tool of the table other than `own` waits for clicks: a tool whose dialog stays open
+// under another must not start then.
+bool other_tool_running(const State& s, bool State::*own);
+
 }  // namespace vimra

@@ -1,0 +1,167 @@
+// The arrow and polyline lists on the main window: Delete and its renumbering, Find with the blink
+// and the return of the list, Delete all, and what a clear or a file command leaves them.
+
+#include "lines_window.h"
+
+#include "map/find_marker.h"
+#include "platform/canvas/shape_control.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vimra::testing_units {
+namespace {
+
+struct LineLists : LinesWindowTest {
+    FrmDeleteLines* arrow_list() const { return window<FrmDeleteLines>("frmDeleteArrows"); }
+    FrmDeleteLines* polyline_list() const { return window<FrmDeleteLines>("frmDeletePolylines"); }
+    void select(FrmDeleteLines* list, int row) {
+        QListWidget* l = list->list();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    }
+    QStringList entries(FrmDeleteLines* list) const {
+        QStringList out;
+        for (int i = 0; i < list->list()->count(); ++i) out << list->list()->item(i)->text();
+        return out;
+    }
+    void three_arrows() {
+        for (int i = 0; i < 3; ++i) s->arrows[i] = Arrow{0, 5, 10, 10, 100 * (i + 1), 50, 0, 0, 0, 0};
+        s->arrow_count = 3;
+    }
+};
+
+TEST_F(LineLists, DeletingTheSecondOfThreeArrowsRenumbers) {
+    three_arrows();
+    w->action("mnuDelteArrows")->trigger();
+    ASSERT_NE(arrow_list(), nullptr);
+    EXPECT_TRUE(arrow_list()->isVisible());
+    EXPECT_EQ(entries(arrow_list()),
+              (QStringList{QStringLiteral("Arrow no. 1"), QStringLiteral("Arrow no. 2"),
+                           QStringLiteral("Arrow no. 3")}));
+    EXPECT_FALSE(arrow_list()->cmdDelete()->isEnabled());
+    select(arrow_list(), 1);
+    EXPECT_TRUE(arrow_list()->cmdDelete()->isEnabled());
+    s->arrows_saved = true;
+    arrow_list()->cmdDelete()->click();
+    EXPECT_EQ(entries(arrow_list()),
+              (QStringList{QStringLiteral("Arrow no. 1"), QStringLiteral("Arrow no. 2")}));
+    EXPECT_EQ(s->arrow_count, 2);
+    EXPECT_EQ(s->arrows[1].tip_x, 300);
+    EXPECT_FALSE(s->arrows_saved);
+    EXPECT_FALSE(arrow_list()->cmdFind()->isEnabled());
+    EXPECT_FALSE(arrow_list()->cmdDelete()->isEnabled());
+}
+
+TEST_F(LineLists, FindAtLevelThreeBlinksAndBringsTheListBack) {
+    three_arrows();
+    s->arrows[1].tip_x = 1000;
+    s->arrows[1].tip_y = 500;
+    w->mnuZoomIn_Click();
+    w->action("mnuDelteArrows")->trigger();
+    select(arrow_list(), 1);
+    arrow_list()->cmdFind()->click();
+    EXPECT_FALSE(arrow_list()->isVisible());
+    EXPECT_TRUE(s->arrow_find_active);
+    const ShapeControl& circle = w->find_marker().shpFindgrid();
+    EXPECT_EQ(circle.left(), 1984);
+    EXPECT_EQ(circle.top(), 984);
+    const QScrollBar* h = w->view().scrlHmap();
+    EXPECT_NEAR(h->value() + w->view().view_width() / 2.0, 2000, 0.5);
+    for (int i = 0; i < FindMarker::kBlinks; ++i) {
+        EXPECT_FALSE(arrow_list()->isVisible()) << i;
+        w->find_marker().tmrTimer().tick();
+    }
+    ASSERT_NE(arrow_list(), nullptr);
+    EXPECT_TRUE(arrow_list()->isVisible());
+    EXPECT_EQ(arrow_list()->list()->currentRow(), 1);
+    EXPECT_FALSE(s->arrow_find_active);
+}
+
+TEST_F(LineLists, DeleteAllAsksUnlessWarningsAreOff) {
+    three_arrows();
+    w->action("mnuDelteArrows")->trigger();
+    script.answer(MsgAnswer::No);
+    arrow_list()->cmdDelAll()->click();
+    EXPECT_EQ(s->arrow_count, 3);
+    EXPECT_EQ(script.records().back().text, QStringLiteral("Please confirm delete all arrows!"));
+    script.answer(MsgAnswer::Yes);
+    arrow_list()->cmdDelAll()->click();
+    EXPECT_EQ(s->arrow_count, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the unload's deletion
+    EXPECT_EQ(arrow_list(), nullptr);
+
+    s->polylines[1].next_node = 1;
+    s->polyline_cur = 2;
+    s->pref_no_warnings = true;
+    script.clear_records();
+    w->action("mnuDeletePolylines")->trigger();
+    EXPECT_EQ(entries(polyline_list()), QStringList{QStringLiteral("Polyline no. 1")});
+    polyline_list()->cmdDelAll()->click();
+    EXPECT_TRUE(script.records().empty());
+    EXPECT_EQ(s->polyline_cur, 0);
+    EXPECT_EQ(s->polyline_in_progress, 0);
+}
+
+TEST_F(LineLists, AfterADeletionTheNextNodeStartsAnEmptyLine) {
+    button("cmdPolyline")->click();
+    frmDrawPolyline()->cmdDraw()->click();
+    left(10, 10);
+    left(20, 20);
+    right(0, 0);  // line 1
+    left(30, 30);
+    left(40, 40);
+    right(0, 0);  // line 2
+    button("cmdPolyline")->click();
+    w->action("mnuDeletePolylines")->trigger();  // open while the tool is off
+    button("cmdPolyline")->click();
+    frmDrawPolyline()->cmdDraw()->click();
+    left(50, 50);  // line 3 in progress
+    select(polyline_list(), 1);
+    polyline_list()->cmdDelete()->click();
+    EXPECT_EQ(entries(polyline_list()), QStringList{QStringLiteral("Polyline no. 1")});
+    EXPECT_EQ(s->polyline_cur, 2);
+    EXPECT_FALSE(linRange()(0).visible());
+    left(60, 70);
+    EXPECT_EQ(s->polylines[2].next_node, 2);
+    EXPECT_EQ(s->polylines[2].nodes[1], (MapPoint{60, 70}));
+    EXPECT_EQ(s->polylines[2].nodes[2], MapPoint{});
+}
+
+TEST_F(LineLists, ClearEverythingLeavesNoListActingOnGoneRecords) {
+    three_arrows();
+    w->action("mnuDelteArrows")->trigger();
+    select(arrow_list(), 2);
+    w->data_kinds()[DataKind::Arrows].clear();
+    w->data_kinds()[DataKind::Polylines].clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the unload's deletion
+    EXPECT_EQ(arrow_list(), nullptr);
+    EXPECT_EQ(s->arrow_count, 0);
+    EXPECT_EQ(s->polyline_cur, 0);
+    EXPECT_TRUE(s->arrows_saved);  // the saved flag stays as it was
+}
+
+TEST_F(LineLists, TheFileMenuSavesAndRefusesThroughTheKindsMessages) {
+    QTemporaryDir dir;
+    three_arrows();
+    const QString file = dir.filePath(QStringLiteral("a.arw"));
+    script.file(file);
+    w->action("mnuSaveArrows")->trigger();
+    EXPECT_TRUE(s->arrows_saved);
+    EXPECT_EQ(QFile(file).size(), 4 * 100);
+
+    QFile bad(dir.filePath(QStringLiteral("bad.arw")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray::fromHex("ffff"));  // count -1
+    bad.close();
+    script.file(bad.fileName());
+    w->action("mnuLoadArrows")->trigger();
+    EXPECT_EQ(s->arrow_count, 3);
+    EXPECT_TRUE(
+        script.messages().back().startsWith(QStringLiteral("An error occured while loading arrows.")));
+    script.file(file);
+    w->action("mnuLoadArrows")->trigger();
+    EXPECT_EQ(s->arrow_count, 6);
+}
+
+}  // namespace
+}  // namespace vimra::testing_units
