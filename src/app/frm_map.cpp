@@ -283,6 +283,11 @@ void FrmMap::closeEvent(QCloseEvent* event) {
         return;
     }
     exit_confirmed_ = true;
+    // Every other window goes with the main window (tool windows, lists, the unit dialog), so
+    // that the program ends rather than running on behind a leftover window.
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != this && other->isVisible()) other->close();
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "map/map_view.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/ui/menu_check.h"
+#include "units/unit_commands.h"
 #include "units/unit_layer.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ void wire_unit_files(FrmMap& w, void (*after_load)(FrmMap&)) {
                                                 UnitSelection::All);
         return saved == UnitSaveResult::Saved || saved == UnitSaveResult::NothingToSave;
     };
+    units.clear = [&w] { w.unit_commands().remove_all_units(); };
     on_command(w.action("mnuLoadUnits"), [&w] { w.data_kinds()[DataKind::Units].load(); });
 }
 

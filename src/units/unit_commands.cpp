@@ -119,6 +119,10 @@ void UnitCommands::delete_all_units() {
                              QStringLiteral("Are you sure you want to delete all units?"),
                          MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No)
         return;
+    remove_all_units();
+}
+
+void UnitCommands::remove_all_units() {
     cancel_pending_placement(s_);
 
     // Every run-time element goes, also any a failed placement left beyond unit_count.

@@ -65,6 +65,8 @@ public:
     void delete_unit();       // cmdDeleteUnit, mnuDeleteUnit
     void hide_unit();         // cmdHideUnit
     void delete_all_units();  // mnuDelAllUnits
+    // What it does after its question, also Clear everything's share: no unit left, slot 0 next.
+    void remove_all_units();
     // mnuUndelete (false) and mnuUnhide (true): (re)loads frmUndelete for that list.
     void open_undelete_list(bool unhide);
     FrmUndelete* frmUndelete() const;  // null while not loaded

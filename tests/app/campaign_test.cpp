@@ -1,0 +1,196 @@
+// The commands that drive every kind of data file at once, through the File and Edit menus and
+// the toolbar: which files they read and write, which dialogs and messages the user meets.
+
+#include "app/frm_map.h"
+#include "files/unit_file.h"
+#include "model/state.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
+#include "support/main_window.h"
+#include "platform/canvas/image_control.h"
+#include "units/frm_undelete.h"
+#include "units/unit_commands.h"
+#include "units/unit_layer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vimra {
+namespace {
+
+struct CampaignCommands : testing_units::MainWindowTest {
+    QString unit_file(const QString& name, const QString& unit_name) {
+        Unit u = testing_units::dialog_writes(*s, unit_name);
+        u.top = 300;
+        u.left = 400;
+        const QString path = folder.file(name);
+        const std::vector<Unit> units{u};
+        EXPECT_TRUE(write_unit_file(path, units).ok());
+        return path;
+    }
+    void run(const char* item) { w->action(item)->trigger(); }
+    bool exists(const QString& name) const { return QFileInfo::exists(folder.file(name)); }
+    void expect_modes_off() const {
+        EXPECT_FALSE(s->named_mode);
+        EXPECT_FALSE(s->load_any_mode);
+    }
+};
+
+TEST_F(CampaignCommands, NamedSaveRightAfterStartWritesNoFileAndShowsNoMessage) {
+    script.file(folder.file(QStringLiteral("week3")));
+    run("mnuSaveNamed");
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_FALSE(exists(QStringLiteral("week3.uni")));
+    EXPECT_EQ(s->named_base, folder.file(QStringLiteral("week3")));
+    expect_modes_off();
+}
+
+// The whole chosen name is the base: "week3.uni" gives "week3.uni.uni". The toolbar button runs
+// the same command, and a named save asks nothing and sets the saved flag.
+TEST_F(CampaignCommands, NamedSaveWritesEachKindBesideTheWholeChosenName) {
+    script.file(unit_file(QStringLiteral("start.uni"), QStringLiteral("Alpha")));
+    run("mnuLoadUnits");
+    ASSERT_EQ(s->unit_count, 1);
+    s->units_saved = false;
+
+    script.file(folder.file(QStringLiteral("week3.uni")));
+    w->button("cmdSaveAll")->click();
+    EXPECT_TRUE(exists(QStringLiteral("week3.uni.uni")));
+    EXPECT_TRUE(s->units_saved);
+    EXPECT_TRUE(script.messages().isEmpty());
+    ASSERT_EQ(script.records().size(), 2u);  // the load's dialog and the one named save dialog
+    EXPECT_TRUE(script.records()[1].file.filter.isEmpty());
+    expect_modes_off();
+}
+
+// Any file of the set gives the base; a name without a three-letter extension is the base as
+// it stands, never the base of the set before.
+TEST_F(CampaignCommands, NamedLoadTakesTheBaseFromTheChosenFile) {
+    unit_file(QStringLiteral("week3.uni"), QStringLiteral("Alpha"));
+    unit_file(QStringLiteral("week4.uni"), QStringLiteral("Bravo"));
+    const struct {
+        const char* chosen;
+        const char* base;
+        const char* loaded;
+    } cases[] = {
+        {"week3.obp", "week3", "Alpha"},
+        {"week4", "week4", "Bravo"},
+        {"week3.uni", "week3", "Alpha"},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        script.answer(MsgAnswer::OK).file(folder.file(QString::fromLatin1(c.chosen)));
+        w->button("cmdLoadAll")->click();
+        EXPECT_EQ(s->named_base, folder.file(QString::fromLatin1(c.base)));
+        ASSERT_EQ(s->unit_count, ++count);
+        EXPECT_EQ(s->units[count - 1].name, QString::fromLatin1(c.loaded));
+        expect_modes_off();
+    }
+    ASSERT_FALSE(script.records().empty());
+    EXPECT_EQ(script.records()[0].text,
+              QStringLiteral("Select a file (or enter a filename)in the next window.\n"
+                             "All Vimra2 files with the same name will be loaded "
+                             "automatically.\nNB! All files MUST BE IN THE VIMRA2 FOLDER !!!"));
+}
+
+TEST_F(CampaignCommands, NamedLoadEndsAtCancelOfItsQuestionOrDialogAndSkipsItsQuestionWithoutWarnings) {
+    unit_file(QStringLiteral("week3.uni"), QStringLiteral("Alpha"));
+    script.answer(MsgAnswer::Cancel);
+    run("mnuLoadNamed");
+    script.answer(MsgAnswer::OK).file_cancel();
+    run("mnuLoadNamed");
+    EXPECT_EQ(s->unit_count, 0);
+    EXPECT_EQ(script.pending(), 0u);
+
+    s->pref_no_warnings = true;
+    script.file(folder.file(QStringLiteral("week3.lbl")));
+    run("mnuLoadNamed");
+    EXPECT_EQ(s->unit_count, 1);
+    expect_modes_off();
+}
+
+// The ending is compared exactly: capitals load nothing and say nothing; a known ending goes
+// to its loader, which asks for no second file.
+TEST_F(CampaignCommands, LoadAnyHandsTheFileToTheLoaderOfItsExactEnding) {
+    const QString upper = unit_file(QStringLiteral("week3.UNI"), QStringLiteral("Upper"));
+    script.file(upper);
+    run("mnuLoadAny");
+    EXPECT_EQ(s->unit_count, 0);
+    EXPECT_TRUE(script.messages().isEmpty());
+
+    script.file(unit_file(QStringLiteral("week3.uni"), QStringLiteral("Alpha")));
+    run("mnuLoadAny");
+    ASSERT_EQ(s->unit_count, 1);
+    EXPECT_EQ(script.records().size(), 2u);
+    EXPECT_EQ(script.pending(), 0u);
+    expect_modes_off();
+
+    // A single-kind load afterwards shows its own dialog again.
+    script.file_cancel();
+    run("mnuLoadUnits");
+    EXPECT_EQ(script.records().size(), 3u);
+}
+
+TEST_F(CampaignCommands, ClearEverythingAsksUnlessWarningsAreDisabledAndKeepsTheSavedFlags) {
+    const QString file = unit_file(QStringLiteral("start.uni"), QStringLiteral("Alpha"));
+    script.file(file);
+    run("mnuLoadUnits");
+    s->units_saved = false;
+
+    script.answer(MsgAnswer::No);
+    run("mnuClearAll");
+    EXPECT_EQ(s->unit_count, 1);
+
+    script.answer(MsgAnswer::Yes);
+    run("mnuClearAll");
+    EXPECT_EQ(s->unit_count, 0);
+    EXPECT_EQ(script.messages().last(), QStringLiteral("Do you want to remove everything?"));
+
+    s->pref_no_warnings = true;
+    script.file(file);
+    run("mnuLoadUnits");
+    script.clear_records();
+    run("mnuClearAll");
+    EXPECT_TRUE(script.records().empty());
+    EXPECT_EQ(s->unit_count, 0);
+    EXPECT_FALSE(s->units_saved);
+    EXPECT_FALSE(w->unit_layer().icon(0).visible());
+
+    // The next unit takes slot 0 again.
+    script.file(file);
+    run("mnuLoadUnits");
+    EXPECT_EQ(s->unit_count, 1);
+    EXPECT_TRUE(w->unit_layer().icon(0).visible());
+}
+
+// The undelete list names slots that Clear everything empties: it closes with them.
+TEST_F(CampaignCommands, ClearEverythingClosesTheUndeleteList) {
+    script.file(unit_file(QStringLiteral("start.uni"), QStringLiteral("Alpha")));
+    run("mnuLoadUnits");
+    run("mnuUndelete");
+    ASSERT_NE(w->unit_commands().frmUndelete(), nullptr);
+    s->pref_no_warnings = true;
+    run("mnuClearAll");
+    EXPECT_EQ(w->unit_commands().frmUndelete(), nullptr);
+}
+
+// With everything saved the program ends at once, and no window stays open behind it.
+TEST_F(CampaignCommands, ExitClosesEveryOtherWindow) {
+    run("mnuUndelete");
+    FrmUndelete* list = w->unit_commands().frmUndelete();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    run("mnuExit");
+    EXPECT_TRUE(script.records().empty());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->unit_commands().frmUndelete() == nullptr ||
+                !w->unit_commands().frmUndelete()->isVisible());
+}
+
+}  // namespace
+}  // namespace vimra
