@@ -57,7 +57,9 @@ struct ViewToggles : testing_units::MainWindowTest {
     }
     template <class T>
     ControlArray<T>& controls(const char* name, int first, int last) {
-        auto& a = map()->add_array<T>(QString::fromLatin1(name), std::nullopt);
+        // The kinds that are wired already have their arrays on the map.
+        const QString n = QString::fromLatin1(name);
+        auto& a = map()->find_array(n) ? map()->array<T>(n) : map()->add_array<T>(n, std::nullopt);
         for (int i = first; i <= last; ++i) a.load(i).set_visible(true);
         return a;
     }
