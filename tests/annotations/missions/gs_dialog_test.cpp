@@ -257,6 +257,57 @@ TEST_F(GsStore, DeleteInNewModeHidesTheLastPlacedAndKeepsThePattern) {
     EXPECT_EQ(icon(1).tag(), QStringLiteral("del"));
 }
 
+TEST_F(GsStore, SelectCoordFromMapFillsTheBoxesFromTheNextClickOnTheMap) {
+    ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
+        type(d, Typed{});
+        script.answer(MsgAnswer::OK);
+        press(d, "cmdSelectCoord");
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Click on the map to set the coordinates.")});
+        EXPECT_FALSE(d.isVisible());
+    }));
+    const QPoint p = map().visibleRegion().boundingRect().center();
+    const GridText g = pixel_to_grid(*s, static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y()));
+    const bool shown = with_modal<FrmGS>(
+        [&] { click_map(p); },
+        [&](FrmGS& d) {
+            EXPECT_EQ(box(d, "txtLongdata")->text(), QString(g.east).remove(u'.'));
+            EXPECT_EQ(box(d, "txtLatdata")->text(), QString(g.north).remove(u'.'));
+            EXPECT_EQ(box(d, "txtBattery")->text(), QStringLiteral("2nd Battery"));  // the rest as it was
+            EXPECT_EQ(d.cmdUpdate()->text(), QStringLiteral("OK"));
+            press(d, "cmdUpdate");
+            press(d, "cmdCancel");
+        });
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(s->gs_count, 1);
+    EXPECT_EQ(icon(1).geometry().center(),
+              QPointF(grid_to_pixel(*s, s->gs_missions[1].east, s->gs_missions[1].north).x,
+                      grid_to_pixel(*s, s->gs_missions[1].east, s->gs_missions[1].north).y));
+}
+
+TEST_F(GsStore, IconsKeepTheirMapPointsThroughTheZoom) {
+    place(Typed{});
+    place(Typed{.east = "48", .north = "58"});
+    ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
+        script.answer(MsgAnswer::Yes);
+        press(d, "cmdDel");
+        press(d, "cmdCancel");
+    }));
+    w->mnuZoomOut_Click();
+    EXPECT_EQ(icon(1).geometry().center(), QPointF(500, 400));
+    EXPECT_EQ(icon(1).width(), 26);
+    EXPECT_TRUE(icon(1).visible());
+    EXPECT_FALSE(icon(2).visible());  // deleted
+    w->action("mnuShowGS")->trigger();
+    w->mnuZoomIn_Click();
+    EXPECT_EQ(icon(1).geometry().center(), QPointF(1000, 800));
+    EXPECT_FALSE(icon(1).visible());  // missions hidden
+    w->mnuZoomIn_Click();
+    EXPECT_EQ(icon(1).geometry().center(), QPointF(2000, 1600));
+    w->action("mnuShowGS")->trigger();
+    EXPECT_TRUE(icon(1).visible());
+    EXPECT_FALSE(icon(2).visible());
+}
+
 // --- the patterns on the map -------------------------------------------------------------------
 
 bool dark(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
