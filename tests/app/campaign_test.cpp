@@ -1,7 +1,9 @@
 // The commands that drive every kind of data file at once, through the File and Edit menus and
 // the toolbar: which files they read and write, which dialogs and messages the user meets.
 
+#include "annotations/lines/frm_line_style.h"
 #include "app/frm_map.h"
+#include "app/toolbar.h"
 #include "files/unit_file.h"
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
@@ -15,6 +17,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -190,6 +194,45 @@ TEST_F(CampaignCommands, ExitClosesEveryOtherWindow) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->unit_commands().frmUndelete() == nullptr ||
                 !w->unit_commands().frmUndelete()->isVisible());
+}
+
+// A polyline drawn with the mouse: the tool's button, its dialog's Draw, two clicks and a right
+// click on the map.
+TEST_F(CampaignCommands, ExitAsksAboutEachChangedKindInTurnAndCancelKeepsTheProgram) {
+    script.file(unit_file(QStringLiteral("start.uni"), QStringLiteral("Alpha")));
+    run("mnuLoadUnits");
+    s->units_saved = false;    // as after moving the unit
+    script.set_auto_ok(true);  // the tool's hint
+    w->button("cmdPolyline")->click();
+    auto* tool = w->findChild<FrmLineStyle*>(QStringLiteral("frmDrawPolyline"));
+    ASSERT_NE(tool, nullptr);
+    tool->cmdDraw()->click();
+    click_map(100, 40);
+    click_map(150, 90);
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, at(w->view().picMap(), QPoint(150, 90)));
+    ASSERT_FALSE(s->polylines_saved);
+    script.clear_records();
+
+    script.answer(MsgAnswer::No).answer(MsgAnswer::Cancel);
+    run("mnuExit");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(script.messages(),
+              QStringList({QStringLiteral("Units changed after last save. Save before exit?"),
+                           QStringLiteral("Polylines changed after last save. Save before exit?")}));
+
+    // Yes to the polylines, whose save fails: the program stays.
+    script.clear_records();
+    script.answer(MsgAnswer::No).answer(MsgAnswer::Yes).file(QStringLiteral("/nonexistent/folder/lines.pol"));
+    script.set_auto_ok(true);
+    run("mnuExit");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(s->polylines_saved);
+
+    script.clear_records();
+    script.answer(MsgAnswer::No).answer(MsgAnswer::Yes).file(folder.file(QStringLiteral("lines.pol")));
+    run("mnuExit");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(exists(QStringLiteral("lines.pol")));
 }
 
 }  // namespace
