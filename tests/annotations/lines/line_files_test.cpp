@@ -290,6 +290,42 @@ TEST_F(LineFiles, HostilePolylineFilesChangeNothing) {
     }
 }
 
+// Random damage to good files: every load either takes the whole file or changes nothing.
+TEST_F(LineFiles, DamagedFilesLoadWholeOrNotAtAll) {
+    ui.set_auto_ok(true);
+    std::vector<QByteArray> arrows, lines;
+    for (int i = 0; i < 4; ++i) arrows.push_back(arrow_item(some_arrow(i)));
+    for (int i = 0; i < 4; ++i) lines.push_back(polyline_item(line_through({{i, i}, {i + 9, 3}, {5, 5}})));
+    const QByteArray files[] = {record_file(kArrowSlotLength, 4, arrows),
+                                record_file(kPolylineSlotLength, 4, lines)};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 400; ++round) {
+        const bool arrow_file = round % 2 == 0;
+        QByteArray damaged = files[arrow_file ? 0 : 1];
+        for (int hits = 1 + static_cast<int>(next() % 4); hits > 0; --hits)
+            damaged[static_cast<qsizetype>(next() % static_cast<std::uint32_t>(damaged.size()))] =
+                static_cast<char>(next());
+        if (next() % 5 == 0)
+            damaged.truncate(static_cast<qsizetype>(next() % static_cast<std::uint32_t>(damaged.size())));
+        s = std::make_unique<State>();
+        s->polyline_cur = 1;
+        s->zoom_level = 3;
+        s->pixperkm = 100;
+        const State before = *s;
+        put(QStringLiteral("damaged"), damaged);
+        const LineLoadResult r = arrow_file ? load_arrow_file(QStringLiteral("damaged"))
+                                            : load_polyline_file(QStringLiteral("damaged"));
+        if (r == LineLoadResult::Loaded) {
+            const int n = static_cast<std::int16_t>(static_cast<std::uint8_t>(damaged[0]) |
+                                                    (static_cast<std::uint8_t>(damaged[1]) << 8));
+            EXPECT_EQ(arrow_file ? s->arrow_count : s->polyline_cur - 1, n) << round;
+        } else {
+            EXPECT_TRUE(*s == before) << round;
+        }
+    }
+}
+
 TEST_F(LineFiles, NothingToSaveAndAnEmptyCount) {
     ui.set_auto_ok(true);
     EXPECT_TRUE(save_arrows(*s, dialog));
