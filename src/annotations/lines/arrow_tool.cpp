@@ -56,7 +56,7 @@ void ArrowTool::open_dialog() {
 }
 
 void ArrowTool::cmdDraw_Click() {
-    if (other_tool_running(s_, &State::arrow_mode)) {
+    if (another_tool_on(s_, &State::arrow_mode)) {
         ui().message_box(
             QStringLiteral("Please finish the tool you are using first,\nthen press Draw again."),
             MsgButtons::OK, MsgIcon::Exclamation);

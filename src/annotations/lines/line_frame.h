@@ -17,6 +17,13 @@ class FindMarker;
 template <class T>
 class ControlArray;
 
+struct State;
+
+// Whether a map tool other than `own` waits for clicks, so that a drawing dialog left open under
+// it must not start its own tool: the tools of the frame's table and those that keep their frame
+// by themselves (labels, map areas, waypoints).
+bool another_tool_on(const State& s, bool State::*own);
+
 struct LineFrame {
     ToolFrameHooks tools;
     ControlArray<LineControl>* linRange = nullptr;

@@ -57,7 +57,7 @@ void PolylineTool::switch_off() {
 }
 
 void PolylineTool::cmdDraw_Click() {
-    if (other_tool_running(s_, &State::polyline_mode)) {
+    if (another_tool_on(s_, &State::polyline_mode)) {
         ui().message_box(
             QStringLiteral("Please finish the tool you are using first,\nthen press Draw again."),
             MsgButtons::OK, MsgIcon::Exclamation);

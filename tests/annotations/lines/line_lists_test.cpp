@@ -77,6 +77,28 @@ TEST_F(LineLists, FindAtLevelThreeBlinksAndBringsTheListBack) {
     EXPECT_FALSE(s->arrow_find_active);
 }
 
+TEST_F(LineLists, FindingAPolylineGoesToItsFirstNode) {
+    s->polylines[1].nodes[1] = {300, 400};
+    s->polylines[1].nodes[2] = {900, 400};
+    s->polylines[1].next_node = 3;
+    s->polylines[2].next_node = 1;  // ended before its first node: nothing to find
+    s->polyline_cur = 3;
+    w->action("mnuDeletePolylines")->trigger();
+    FrmDeleteLines* list = polyline_list();
+    select(list, 1);
+    list->cmdFind()->click();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(s->polyline_find_active);
+    select(list, 0);
+    list->cmdFind()->click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->find_marker().shpFindgrid().left(), 284);
+    EXPECT_EQ(w->find_marker().shpFindgrid().top(), 384);
+    for (int i = 0; i < FindMarker::kBlinks; ++i) w->find_marker().tmrTimer().tick();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->list()->currentRow(), 0);
+}
+
 TEST_F(LineLists, DeleteAllAsksUnlessWarningsAreOff) {
     three_arrows();
     w->action("mnuDelteArrows")->trigger();
