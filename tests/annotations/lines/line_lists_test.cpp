@@ -153,13 +153,26 @@ TEST_F(LineLists, ClearEverythingLeavesNoListActingOnGoneRecords) {
     three_arrows();
     w->action("mnuDelteArrows")->trigger();
     select(arrow_list(), 2);
-    w->data_kinds()[DataKind::Arrows].clear();
-    w->data_kinds()[DataKind::Polylines].clear();
+    s->polylines[1].nodes[1] = {5, 5};
+    s->polylines[1].next_node = 2;
+    s->polylines[2].nodes[1] = {9, 9};  // a line left in progress
+    s->polylines[2].next_node = 2;
+    s->polyline_cur = 2;
+    script.answer(MsgAnswer::Yes);
+    w->action("mnuClearAll")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the unload's deletion
     EXPECT_EQ(arrow_list(), nullptr);
     EXPECT_EQ(s->arrow_count, 0);
     EXPECT_EQ(s->polyline_cur, 0);
     EXPECT_TRUE(s->arrows_saved);  // the saved flag stays as it was
+
+    // Drawing goes on from an empty start.
+    start_polylines();
+    left(10, 10);
+    EXPECT_EQ(s->polyline_cur, 1);
+    EXPECT_EQ(s->polylines[1].next_node, 2);
+    EXPECT_EQ(s->polylines[1].nodes[1], (MapPoint{10, 10}));
+    EXPECT_EQ(s->polylines[2].next_node, 1);
 }
 
 TEST_F(LineLists, TheFileMenuSavesAndRefusesThroughTheKindsMessages) {
