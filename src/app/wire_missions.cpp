@@ -1,38 +1,47 @@
+#include "annotations/fire/fire_icon_mouse.h"
+#include "annotations/fire/fire_icons.h"
 #include "annotations/missions/gs_missions.h"
+#include "app/data_kinds.h"
 #include "app/frm_map.h"
 #include "app/wire_features.h"
 #include "interaction/map_mouse.h"
 #include "interaction/range_tool_frame.h"
 #include "map/map_view.h"
+#include "model/state.h"
+#include "platform/canvas/control_array.h"
+#include "platform/canvas/image_control.h"
+#include "platform/canvas/shape_control.h"
+#include "platform/core/run_time_error.h"
 #include "platform/ui/menu_check.h"
 
 #include <QAbstractButton>
 #include <QObject>
+#include <optional>
 
 namespace vimra {
 namespace {
 
-// Owns the missions for the window's lifetime, as a child of the window.
-class MissionsHolder : public QObject {
-public:
-    MissionsHolder(FrmMap& w, GsToolFrame frame)
-        : QObject(&w), missions(w.state(), w.view(), w.map_mouse().coord_requests(), std::move(frame)) {
-        setObjectName(QStringLiteral("missions"));
-    }
-    GsMissions missions;
-};
-
-// New mode's Exit hands the toolbar back as any tool's end does: to the tools still running.
-GsToolFrame tool_frame_of(FrmMap& w) {
+ToolFrameHooks tool_frame_of(FrmMap& w) {
     ToolFrameHooks hooks;
     hooks.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
     hooks.disable_all = [&w] { w.disable_all(); };
     hooks.enable_all = [&w] { w.enable_all(); };
-    GsToolFrame frame;
-    frame.disable_all = [&w] { w.disable_all(); };
-    frame.release = [&w, hooks] { hooks.release(w.state()); };
-    return frame;
+    return hooks;
 }
+
+// The missions, their icons' mouse and the icons of the three kinds as their files see them,
+// for the window's lifetime.
+class MissionsHolder : public QObject {
+public:
+    explicit MissionsHolder(FrmMap& w)
+        : QObject(&w),
+          missions(w.state(), w.view(), w.map_mouse().coord_requests(), tool_frame_of(w)),
+          mouse(w.map_mouse(), missions.icons().imgGS(), [this](int i) { missions.open_for_edit(i); }) {
+        setObjectName(QStringLiteral("missions"));
+    }
+    GsMissions missions;
+    FireIconMouse mouse;
+};
 
 void wire_hand_over(FrmMap& w, GsMissions& gs) {
     MapTools& t = w.map_mouse().tools();
@@ -49,9 +58,10 @@ void wire_hand_over(FrmMap& w, GsMissions& gs) {
 }  // namespace
 
 void wire_missions(FrmMap& w) {
-    auto* holder = new MissionsHolder(w, tool_frame_of(w));
+    auto* holder = new MissionsHolder(w);
     GsMissions& gs = holder->missions;
     on_command(w.action("mnuGS"), [&gs] { gs.mnuGS_Click(); });
+    // After the targets' and observation points' rescalers, which wire_fire registered.
     w.view().add_rescaler([&gs](int level) { gs.zoom(level); });
     wire_hand_over(w, gs);
 }

@@ -1,21 +1,18 @@
 #pragma once
-// The general-support mission dialog frmGS, always shown modally. New mode (Tools > "Place
-// general support missions...", buttons "OK" and "Exit") places mission after mission; edit mode
-// (a click on a mission's icon, buttons "Update" and "Cancel") rewrites one mission and closes.
-// The caption of cmdUpdate tells the two apart, as the opener sets it. "select coord. from map"
-// hides the dialog until the next left click on the map fills its grid reference.
+// The general-support mission dialog frmGS, in the pattern of the fire-support dialogs
+// (FireDialog: new and edit mode, "select coord. from map", the grid-reference check, closing).
+// Its own entries are the battery, barrage start and end, rate and shells, and the fire pattern,
+// of which the line has its frame for length and direction.
 //
-// The handlers check what the dialog holds (gs_entry.h) and leave the storing, the icons and the
-// closing to the missions' owner (gs_missions.h).
+// The handlers check what the dialog holds (gs_entry.h) and leave the storing and the icons to
+// the missions' owner (gs_missions.h).
 
-#include <QDialog>
+#include "annotations/fire/fire_dialog.h"
+
 #include <cstdint>
 
-class QGridLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace vimra {
 
@@ -24,27 +21,22 @@ class OptionGroup;
 struct GsEntry;
 struct GsMission;
 
-class FrmGS : public QDialog {
+class FrmGS : public FireDialog {
     Q_OBJECT
 public:
-    FrmGS(GsMissions& owner, QWidget* parent = nullptr);
+    FrmGS(State& state, bool& setgs, ToolFrameHooks frame, GsMissions& owner, QWidget* parent = nullptr);
 
     // The fire pattern (0 to 4) and line direction (0, 1) of the last click on their options;
     // 999 until one is clicked.
     std::int16_t chosen_pattern;
     std::int16_t chosen_direction;
 
-    bool edit_mode() const;
-    // The captions of the two modes.
-    void set_new_mode();
-    void set_edit_mode();
-    // Fills the entries from a mission, choosing its pattern and direction as clicks would.
-    void fill_from(const GsMission& m);
+    // Edit mode for mission `index`: the captions, the record's values with its pattern and
+    // direction chosen as clicks would choose them, cur_gs.
+    void fill_for_edit(int index);
     // What the entries hold now.
     GsEntry entry() const;
 
-    QLineEdit* txtLongdata() const { return txtLongdata_; }
-    QLineEdit* txtLatdata() const { return txtLatdata_; }
     QLineEdit* txtBattery() const { return txtBattery_; }
     QLineEdit* txtStart() const { return txtStart_; }
     QLineEdit* txtEnd() const { return txtEnd_; }
@@ -54,36 +46,22 @@ public:
     QGroupBox* frmLine() const { return frmLine_; }
     OptionGroup& optPattern() const { return *optPattern_; }
     OptionGroup& optAngle() const { return *optAngle_; }
-    QPushButton* cmdSelectCoord() const { return cmdSelectCoord_; }
-    QPushButton* cmdUpdate() const { return cmdUpdate_; }
-    QPushButton* cmdClear() const { return cmdClear_; }
-    QPushButton* cmdDel() const { return cmdDel_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
 
     void cmdUpdate_Click();
     void cmdClear_Click();
     void cmdDel_Click();
-    void cmdCancel_Click();
-    void cmdSelectCoord_Click();
     void optPattern_Click(int index);
     void optAngle_Click(int index);
-
-    // Esc and the close box are Exit / Cancel, so that new mode always hands the toolbar back.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void build_entries(QGridLayout* grid);
-    QWidget* build_patterns();
-    QWidget* build_buttons();
-    void reset_coordinates();
+    QLayout* entry_rows();
+    QWidget* pattern_rows();
     void empty_entries();
 
     GsMissions& owner_;
-    QLineEdit* txtLongdata_ = nullptr;
-    QLineEdit* txtLatdata_ = nullptr;
     QLineEdit* txtBattery_ = nullptr;
     QLineEdit* txtStart_ = nullptr;
     QLineEdit* txtEnd_ = nullptr;
@@ -93,11 +71,6 @@ private:
     QGroupBox* frmLine_ = nullptr;
     OptionGroup* optPattern_ = nullptr;
     OptionGroup* optAngle_ = nullptr;
-    QPushButton* cmdSelectCoord_ = nullptr;
-    QPushButton* cmdUpdate_ = nullptr;
-    QPushButton* cmdClear_ = nullptr;
-    QPushButton* cmdDel_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
 };
 
 }  // namespace vimra

@@ -1,6 +1,5 @@
 #include "annotations/missions/gs_missions.h"
 
-#include "annotations/missions/frm_gs.h"
 #include "interaction/map_mouse_tools.h"
 #include "map/grid_reference.h"
 #include "map/map_view.h"
@@ -8,28 +7,21 @@
 #include "platform/canvas/map_picture.h"
 #include "platform/ui/ui_services.h"
 
-#include <QLineEdit>
-
 namespace vimra {
-namespace {
 
-void tell_limit() {
-    ui().message_box(QStringLiteral("No more than 500 GS missions allowed.\nYou must delete some first."),
-                     MsgButtons::OK, MsgIcon::Exclamation);
-}
-
-}  // namespace
-
-GsMissions::GsMissions(State& state, MapView& view, CoordRequests& requests, GsToolFrame frame)
+GsMissions::GsMissions(State& state, MapView& view, CoordRequests& requests, ToolFrameHooks frame)
     : s_(state),
       view_(view),
       requests_(requests),
       frame_(std::move(frame)),
       icons_(*view.picMap()),
-      form_([this] { return std::make_unique<FrmGS>(*this, view_.picMap()->window()); }) {}
+      form_([this] {
+          auto d = std::make_unique<FrmGS>(s_, requests_.setgs, frame_, *this, view_.picMap()->window());
+          d->on_close = [this] { form_.unload(); };
+          return d;
+      }) {}
 
-GsMissions::~GsMissions() = default;
-
+// A dialog left hidden while it waited for a coordinate is given up: each opening starts afresh.
 FrmGS& GsMissions::fresh_dialog() {
     form_.unload();
     requests_.setgs = false;
@@ -38,7 +30,7 @@ FrmGS& GsMissions::fresh_dialog() {
 
 void GsMissions::mnuGS_Click() {
     if (s_.gs_count >= kMaxGsMissions) {
-        tell_limit();
+        ui().message_box(kGsLimitMessage, MsgButtons::OK, MsgIcon::Warning);
         return;
     }
     frame_.disable_all();
@@ -50,18 +42,12 @@ void GsMissions::mnuGS_Click() {
 void GsMissions::open_for_edit(int i) {
     if (i < 1 || i > s_.gs_count) return;
     FrmGS& dialog = fresh_dialog();
-    dialog.set_edit_mode();
-    dialog.fill_from(s_.gs_missions[static_cast<std::size_t>(i)]);
-    s_.cur_gs = static_cast<std::int16_t>(i);
+    dialog.fill_for_edit(i);
     show_modal(dialog);
 }
 
 void GsMissions::hand_over(const QString& east, const QString& north) {
-    FrmGS* dialog = form_.loaded();
-    if (!dialog) return;
-    dialog->txtLongdata()->setText(east);
-    dialog->txtLatdata()->setText(north);
-    show_modal(*dialog);
+    if (FrmGS* dialog = form_.loaded()) dialog->take_coordinate(east, north);
 }
 
 void GsMissions::zoom(int level) { icons_.zoom(s_, level); }
@@ -76,8 +62,8 @@ void GsMissions::place_loaded(int i) {
 void GsMissions::remove_loaded(int i) noexcept { icons_.unload(i); }
 
 void GsMissions::clear() {
-    form_.unload();
     requests_.setgs = false;
+    form_.unload();
     icons_.unload_all();
     s_.gs_count = 0;
     s_.cur_gs = 0;
@@ -89,7 +75,7 @@ void GsMissions::changed() const { s_.changes.notify(ChangeKind::gs_missions); }
 bool GsMissions::store(const GsMission& m, double x, double y, bool new_mode) {
     if (new_mode) {
         if (s_.gs_count >= kMaxGsMissions) {
-            tell_limit();
+            ui().message_box(kGsLimitMessage, MsgButtons::OK, MsgIcon::Warning);
             return false;
         }
         s_.gs_count = static_cast<std::int16_t>(s_.gs_count + 1);
@@ -100,7 +86,6 @@ bool GsMissions::store(const GsMission& m, double x, double y, bool new_mode) {
     if (i < 1 || !icons_.exists(i)) return false;
     icons_.centre_on(i, x, y);
     s_.gs_missions[static_cast<std::size_t>(i)] = m;
-    requests_.setgs = false;
     changed();
     return true;
 }
@@ -109,13 +94,6 @@ void GsMissions::delete_current() {
     if (s_.cur_gs <= 0) return;
     icons_.mark_deleted(s_.cur_gs);
     changed();
-}
-
-void GsMissions::select_coord() { requests_.setgs = true; }
-
-void GsMissions::close_dialog(bool new_mode) {
-    if (new_mode) frame_.release();
-    form_.unload();
 }
 
 }  // namespace vimra

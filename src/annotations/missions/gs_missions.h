@@ -5,18 +5,18 @@
 //
 // New mode runs as a map tool: its command calls disable_all, and its Exit hands the toolbar back
 // through the tool frame's release, which keeps a tool still running in charge of its buttons.
-// Edit mode starts from an icon while no tool waits, leaves the toolbar as it found it, and so
-// never enables anything on its way out.
+// Edit mode starts from an icon, leaves the toolbar as it found it, and so never enables anything
+// on its way out (FireDialog).
 //
 // Every change of a record or of a deleted mark is announced as ChangeKind::gs_missions, from
 // which the painter draws the patterns again.
 
 #include "annotations/missions/frm_gs.h"
 #include "annotations/missions/gs_icons.h"
+#include "interaction/range_tool_frame.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
-#include <functional>
 
 namespace vimra {
 
@@ -25,20 +25,16 @@ struct GsMission;
 struct CoordRequests;
 class MapView;
 
-struct GsToolFrame {
-    std::function<void()> disable_all = [] {};
-    std::function<void()> release = [] {};  // enable_all, but for the buttons of tools still on
-};
+inline const QString kGsLimitMessage = QStringLiteral(
+    "No more than 500 GS missions allowed.\nYou must delete some first.");
 
 class GsMissions {
 public:
-    GsMissions(State& state, MapView& view, CoordRequests& requests, GsToolFrame frame);
-    ~GsMissions();
+    GsMissions(State& state, MapView& view, CoordRequests& requests, ToolFrameHooks frame);
     GsMissions(const GsMissions&) = delete;
     GsMissions& operator=(const GsMissions&) = delete;
 
     State& state() const { return s_; }
-    MapView& view() const { return view_; }
     GsIcons& icons() { return icons_; }
     // The dialog while it is loaded, else nullptr.
     FrmGS* frmGS() const { return form_.loaded(); }
@@ -47,19 +43,19 @@ public:
     void mnuGS_Click();
     // A click on icon i while no tool waits: a fresh dialog filled from mission i, modally.
     void open_for_edit(int i);
-    // The map click a pending "select coord. from map" waited for: the four digits of each axis
-    // into the dialog, which is shown modally again.
+    // The map click a pending "select coord. from map" waited for.
     void hand_over(const QString& east, const QString& north);
     // zoom_gs_missions.
     void zoom(int level);
 
     // --- for the mission file's commands ---
     // A loaded mission i (its record in place): its icon from the template, centred on the
-    // record's grid reference and shown. Throws RunTimeError when the reference names no place.
+    // record's grid reference and shown. Throws RunTimeError when the reference names no place,
+    // leaving no icon i.
     void place_loaded(int i);
     // Takes back an icon a load created.
     void remove_loaded(int i) noexcept;
-    // Clear everything's share: every icon off the map, gs_count and cur_gs 0, the dialog closed.
+    // Clear everything's share: the dialog closed, every icon off the map, gs_count and cur_gs 0.
     void clear();
     // Tells the painter that the missions changed.
     void changed() const;
@@ -70,9 +66,6 @@ public:
     bool store(const GsMission& m, double x, double y, bool new_mode);
     // Hides cur_gs's icon for good, when there is one.
     void delete_current();
-    void select_coord();
-    // Exit / Cancel / Update / Delete closing the dialog; new mode hands the toolbar back.
-    void close_dialog(bool new_mode);
 
 private:
     FrmGS& fresh_dialog();
@@ -80,7 +73,7 @@ private:
     State& s_;
     MapView& view_;
     CoordRequests& requests_;
-    GsToolFrame frame_;
+    ToolFrameHooks frame_;
     GsIcons icons_;
     FormSlot<FrmGS> form_;
 };

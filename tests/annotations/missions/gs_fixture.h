@@ -14,11 +14,14 @@
 #include "support/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace vimra::testing_missions {
@@ -77,6 +80,27 @@ struct GsWindowTest : testing_units::MainWindowTest {
             press(d, "cmdUpdate");
             press(d, "cmdCancel");
         }));
+    }
+
+    // Brings map point (x, y) into the view, so that a click there reaches what lies there.
+    void scroll_to(int x, int y) {
+        w->view().scrlHmap()->setValue(std::max(0, x - 200));
+        w->view().scrlVmap()->setValue(std::max(0, y - 200));
+        QApplication::processEvents();
+    }
+    // A press and release at map pixel `at`, as the window system sends them.
+    void press_map(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint p = map().mapTo(w.get(), at);
+        QTest::mousePress(w->windowHandle(), button, {}, p);
+        QTest::mouseRelease(w->windowHandle(), button, {}, p);
+        QApplication::processEvents();
+    }
+    // Runs `act` in the dialog that a press on mission i's icon opens; false when none opened.
+    bool in_edit_dialog(int i, const std::function<void(FrmGS&)>& act,
+                        Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint at = icon(i).geometry().center().toPoint();
+        scroll_to(at.x(), at.y());
+        return with_modal<FrmGS>([&] { press_map(at, button); }, act);
     }
 
     // Everything the map picture shows around `area`.
