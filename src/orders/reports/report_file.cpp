@@ -1,0 +1,56 @@
+#include "orders/reports/report_file.h"
+
+#include "files/save_file.h"
+#include "platform/core/codepage.h"
+#include "platform/core/run_time_error.h"
+
+#include <QSaveFile>
+#include <algorithm>
+
+namespace vimra {
+namespace {
+
+int open_error(const QSaveFile& out) {
+    return out.error() == QFileDevice::PermissionsError ? err::kPermissionDenied : err::kPathFileAccessError;
+}
+
+// Where the code page and Latin-1 agree (all but 0x80 to 0x9F), Latin-1's conversion gives the
+// same bytes many times faster; a report is mostly plain letters and blanks.
+QByteArray ansi_bytes(const QString& text) {
+    const bool latin1_exact = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    return latin1_exact ? text.toLatin1() : to_ansi(text);
+}
+
+bool unsafe_in_file_name(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
+}  // namespace
+
+int write_report_file(const QString& path, const QString& text) {
+    if (path.isEmpty()) return err::kBadFileNameOrNumber;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return open_error(out);
+    const QByteArray bytes = ansi_bytes(text);
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return err::kDeviceIoError;
+    }
+    return commit_checked(out) ? 0 : err::kDeviceIoError;
+}
+
+QString report_file_name(const QString& unit_name) {
+    QString name = unit_name;
+    for (QChar& c : name) {
+        if (unsafe_in_file_name(c)) c = u'_';
+    }
+    while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("_"));
+    if (name.endsWith(u'.')) name[name.size() - 1] = u'_';  // ".txt" would make it ".."
+    if (name.trimmed().isEmpty()) name = QStringLiteral("unit");
+    return name + QStringLiteral(".txt");
+}
+
+}  // namespace vimra

@@ -1,0 +1,40 @@
+#pragma once
+// The "UNIT REPORT" of one unit's orders: made from the unit record and from what the orders
+// dialog shows at the moment, also choices not yet saved.
+
+#include "model/unit.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vimra {
+
+struct UnitReportInput {
+    const Unit* unit = nullptr;
+    std::optional<QString> speed;   // the chosen speed; nullopt when no speed option is selected
+    std::optional<QString> combat;  // the chosen combat mode, likewise
+    QString start_coord;            // lblStartCoord
+    QString start_date;             // lblCurdate
+    QString end_coord;              // txtEndCoord
+    QString end_date;               // lblEndDate
+    QString free_text;              // txtFreetext
+    QStringList waypoints;          // lstWaypoints, or the single entry "(no waypoints added)"
+    int pixperkm = 50;
+};
+
+inline const QString kNoWaypointsEntry = QStringLiteral("(no waypoints added)");
+
+// Whether an end coordinate text passes the report's check: its easting (the first two or the
+// fourth and fifth characters) and its northing (the last four or the ninth and tenth) must each
+// show a number somewhere. "XXXX - YYYY" fails, "12.34 - 56.78" passes.
+bool end_coord_readable(const QString& text);
+
+// The leg from node i - 1 to node i in hundredths of a kilometre.
+std::int64_t report_leg(const Unit& u, int node, int pixperkm);
+
+// The report's text, every line ended by CR LF. Path totals are wide: a path of any length is
+// summed without overflow.
+QString unit_report_text(const UnitReportInput& in);
+
+}  // namespace vimra
