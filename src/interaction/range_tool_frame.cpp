@@ -17,6 +17,7 @@ constexpr RunningTool kTools[] = {
     {&State::path_mode, "cmdPathRange"},
     {&State::arrow_mode, nullptr},
     {&State::polyline_mode, "cmdPolyline"},
+    {&State::waypt_mode, nullptr},
 };
 
 }  // namespace

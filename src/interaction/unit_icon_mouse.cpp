@@ -66,7 +66,10 @@ void UnitIconMouse::imgUnit_MouseDown(int index, int button, int shift, double x
         t.add_polyline_node(p.x(), p.y());
     }
     if (right && s.polyline_mode) t.end_polyline();
+    // While an orders dialog is loaded the selection stays with its unit, and no element moves
+    // between units whose records its Cancel could put back.
     if (left && shift == mouse::kCtrl) {
+        if (s.orders_open) return;
         s.cur_unit = static_cast<std::int16_t>(index);
         show_info();
         t.show_unit_note();
@@ -85,6 +88,10 @@ void UnitIconMouse::imgUnit_MouseDown(int index, int button, int shift, double x
         t.arrow_tool_ended();
     }
     if (s.transfer_mode) {
+        if (s.orders_open) {
+            s.transfer_mode = false;
+            return;
+        }
         transfer_to(index);
         return;
     }
@@ -164,6 +171,9 @@ void UnitIconMouse::imgUnit_DragDrop(int index, Control& source, double x, doubl
     }
 }
 
-void UnitIconMouse::imgUnit_DblClick(int /*index*/) { map_.tools().edit_unit(); }
+void UnitIconMouse::imgUnit_DblClick(int /*index*/) {
+    if (map_.state().orders_open) return;  // the edit would rewrite the record Cancel puts back
+    map_.tools().edit_unit();
+}
 
 }  // namespace vimra

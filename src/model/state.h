@@ -139,6 +139,7 @@ struct State {
     bool savemap_map_areas = false;
     bool savemap_polylines = false;
     bool savemap_canceled = false;
+    bool orders_open = false;  // frmOrders is loaded: shown, or hidden while waypoints are entered
 
     // --- Preferences and defaults ---------------------------------------------------------
     bool pref_small_units = true;

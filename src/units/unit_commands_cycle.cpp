@@ -18,6 +18,8 @@ void UnitCommands::previous_unit() { cycle(-1); }
 bool UnitCommands::blinking() const { return blink_->running(); }
 
 void UnitCommands::cycle(int step) {
+    // The orders dialog works on the unit it opened for, also while it is hidden for waypoints.
+    if (s_.orders_open) return;
     cancel_pending_placement(s_);
     const int count = s_.unit_count;
     if (count <= 0) return;

@@ -176,8 +176,8 @@ void UnitInfoPanel::cmdEnterCoord_Click() {
 // While the area of operations or the waypoints of the selected unit are being drawn, clicks on
 // unit icons belong to that tool: an orders dialog or an element transfer started then would
 // overwrite the backup the waypoint entry returns to, or select the receiving unit and send the
-// tool's remaining clicks to it.
-bool UnitInfoPanel::unit_tool_running() const { return s_.aoo_mode || s_.waypt_mode; }
+// tool's remaining clicks to it. The same holds for as long as an orders dialog is loaded.
+bool UnitInfoPanel::unit_tool_running() const { return s_.aoo_mode || s_.waypt_mode || s_.orders_open; }
 
 void UnitInfoPanel::cmdUnitOrders_Click() {
     if (unit_tool_running() || !take_shown_unit()) return;

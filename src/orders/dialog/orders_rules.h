@@ -1,0 +1,72 @@
+#pragma once
+// What the orders dialog decides without a window: the texts its option buttons stand for, the
+// test of a typed end coordinate, and how a waypoint's speed is shown and stored.
+
+#include "model/tagged_value.h"
+
+#include <QString>
+#include <array>
+
+namespace vimra {
+
+struct OrderOption {
+    const char* control;  // the option button's name
+    const char* caption;  // as the button shows it
+    const char* stored;   // the text the orders keep
+};
+
+// Left to right as the frames show them; the last speed and the last four combat modes stand
+// apart behind a separator line.
+inline constexpr std::array<OrderOption, 6> kSpeedOptions{{
+    {"optSpdNone", "None", "None"},
+    {"optSpdScout", "Scouting", "Scouting"},
+    {"optSpdNorm", "Normal", "Normal"},
+    {"optSpdFlank", "Flanking", "Flanking"},
+    {"optSpdForce", "Forced march", "Forced march"},
+    {"optSpeedMixed", "Mixed", "Mixed"},
+}};
+inline constexpr int kSpeedMixed = 5;
+
+inline constexpr std::array<OrderOption, 9> kCombatOptions{{
+    {"optDefHold", "Hold at all costs", "Hold at all costs"},
+    {"optDef", "Defend", "Defend"},
+    {"optDelay", "Delay", "Delay"},
+    {"optAvoid", "Aviod contact", "Avoid contact"},
+    {"optAllout", "All out assault", "All out assault"},
+    {"optAssault", "Assault", "Assault"},
+    {"optHolding", "Holding attack", "Holding attack"},
+    {"optProb", "Probe attack", "Probe attack"},
+    {"optNone", "None", "None"},
+}};
+
+// The option whose stored text is `stored`, or -1 (empty orders select none).
+template <std::size_t N>
+int option_for(const std::array<OrderOption, N>& options, const QString& stored) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (stored == QLatin1String(options[i].stored)) return static_cast<int>(i);
+    return -1;
+}
+
+// Blanks around it, an optional sign, digits with at most one decimal point, at least one digit.
+bool reads_as_number(const QString& text);
+
+// The end coordinate "EE.ee - NN.nn" as Save tests it: characters 1-2 or 4-5 must read as a
+// number, and so must the last four or characters 9-10. Four digits without points pass too.
+bool end_coord_accepted(const QString& text);
+
+// The path colour: an empty value (or one of no colour kind) is black.
+std::int32_t colour_value(const TaggedValue& v);
+
+// A waypoint's speed is set when it is neither empty nor an empty text.
+inline bool has_speed(const TaggedValue& v) { return !v.is_blank(); }
+
+// The speed as a number: a text is read with "." as its point, whatever the user's locale.
+double speed_value(const TaggedValue& v);
+
+// The list's and the report's speed: one decimal ("2.5").
+QString speed_text_0_0(double v);
+
+// A speed as the waypoint dialog's OK stores it: a text with two decimals ("2.50").
+TaggedValue stored_speed(float v);
+
+}  // namespace vimra
