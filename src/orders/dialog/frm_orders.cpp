@@ -57,6 +57,30 @@ FrmOrders::FrmOrders(State& state, int slot, OrdersVars& vars, OrdersServices& s
     Form_Load();
 }
 
+void FrmOrders::reload(int slot) {
+    slot_ = slot;
+    reset_controls();
+    Form_Load();
+}
+
+// What filling from the record does not set again.
+void FrmOrders::reset_controls() {
+    comdlg_ = ColourFontDialog{};
+    report_dialog_ = FileDialog{};
+    speed_->clear();
+    combat_->clear();
+    lstWaypoints_->clear();
+    lstWaypoints_->addItem(kNoWaypoints);
+    chkWayptTime_->setChecked(true);
+    button("cmdEditwpt")->setEnabled(false);
+    button("cmdDelwaypt")->setEnabled(false);
+    txtEndCoord_->setText(QStringLiteral("XXXX - YYYY"));
+    set_end_coord_colour(Qt::black);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() -
+             QPoint(kDesignSize.width() / 2, kDesignSize.height() / 2));
+}
+
 FrmOrders::~FrmOrders() = default;
 
 Unit& FrmOrders::unit() const { return s_.units[static_cast<std::size_t>(slot_)]; }

@@ -15,6 +15,7 @@
 #include "orders/dialog/orders_rules.h"
 #include "orders/dialog/orders_services.h"
 #include "platform/ui/colour_font_dialog.h"
+#include "platform/ui/file_dialog.h"
 
 #include <QDialog>
 #include <functional>
@@ -38,6 +39,10 @@ public:
     // Loads the window for unit `slot`: the load handler runs at once (disable_all, filling).
     FrmOrders(State& state, int slot, OrdersVars& vars, OrdersServices& services, QWidget* parent = nullptr);
     ~FrmOrders() override;
+    // Loads the window again, for unit `slot`: every control as at design, then the load
+    // handler. An unloaded window is kept hidden for this, as building one anew takes longer
+    // than the user should wait.
+    void reload(int slot);
 
     // Set by the opener: "Add waypoints" hands over to the map; every way out unloads the window.
     std::function<void()> start_waypoint_entry = [] {};
@@ -94,6 +99,10 @@ public:
 
     // The free text as the record keeps it: lines end in CR LF.
     QString free_text() const;
+    // The dialog's own file dialog, for the unit report.
+    FileDialog& report_dialog() { return report_dialog_; }
+    // An end coordinate that is no position: the focus goes there and its text turns red.
+    void refuse_end_coord();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +113,7 @@ private:
     void build_frames();
     void build_waypoints();
     void build_details();
+    void reset_controls();
     QPushButton* add_button(const char* name, const QString& caption, QRect geometry);
     QLabel* add_label(const char* name, const QString& caption, QRect geometry, double points = 8.25,
                       bool bold = false);
@@ -116,10 +126,11 @@ private:
     void path_changed() const;
 
     State& s_;
-    const int slot_;
+    int slot_;
     OrdersVars& vars_;
     OrdersServices& services_;
     ColourFontDialog comdlg_;
+    FileDialog report_dialog_;
     bool cutting_text_ = false;  // the free text is being cut to its limit
 
     QLabel* picUnit_ = nullptr;

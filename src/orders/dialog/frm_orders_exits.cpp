@@ -39,8 +39,7 @@ void FrmOrders::cmdSave_Click() {
         ui().message_box(
             QStringLiteral("Incorrect format on End-Coordinates. Either enter a new one or add a waypoint."),
             MsgButtons::OK, MsgIcon::None);
-        txtEndCoord_->setFocus();
-        set_end_coord_colour(Qt::red);
+        refuse_end_coord();
         return;
     }
     Unit& u = unit();
@@ -54,6 +53,11 @@ void FrmOrders::cmdSave_Click() {
     s_.units_saved = false;
     Form_Unload();
     unload();
+}
+
+void FrmOrders::refuse_end_coord() {
+    txtEndCoord_->setFocus();
+    set_end_coord_colour(Qt::red);
 }
 
 void FrmOrders::cmdCancel_Click() {

@@ -6,9 +6,9 @@
 
 #include "orders/dialog/orders_services.h"
 #include "orders/dialog/waypoint_entry.h"
-#include "platform/ui/forms.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -43,8 +43,8 @@ private:
     OrdersServices services_;
     OrdersVars vars_;
     WaypointEntry entry_;
-    int slot_ = -1;
-    FormSlot<FrmOrders> form_;
+    QPointer<FrmOrders> form_;  // kept hidden while unloaded, to be loaded again quickly
+    bool loaded_ = false;
 };
 
 }  // namespace vimra

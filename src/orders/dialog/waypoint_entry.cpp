@@ -138,7 +138,11 @@ void WaypointEntry::end_waypoints() {
     s_.waypt_mode = false;
     mouse_.linRange()(0).set_visible(false);
     mouse_.view().refresh();
-    if (!dialog_) return;
+    // Without its dialog nobody else would hand the toolbar back.
+    if (!dialog_) {
+        services_.release_frame();
+        return;
+    }
     dialog_->list_waypt();
     show_modal(*dialog_);
 }

@@ -31,6 +31,12 @@ public:
     // After a pointer move has set path_length.
     void show_waypoint_range();
 
+    // The dialog was unloaded: the entry no longer belongs to it.
+    void detach() {
+        dialog_ = nullptr;
+        unit_ = -1;
+    }
+
     // The unit whose path is entered, or -1.
     int unit() const { return unit_; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/drag_tracker.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -22,6 +23,13 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.set_on_change([this] { update(); });
     surface_.set_size(size());
+}
+
+// The picture draws nothing in the palette's colours, so the window's activation changing (each
+// dialog shown or closed over the map) needs no repaint of the whole view.
+bool MapPicture::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) return true;
+    return QWidget::event(event);
 }
 
 MapPicture::~MapPicture() {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,8 +101,8 @@ TEST_F(OrdersTest, AnEndCoordinateThatIsNoPositionIsRefusedInRed) {
             const char* typed;
             bool accepted;
         };
-        for (const Case c :
-             {Case{"XXXX - YYYY", false}, Case{"", false}, Case{"AB - CD", false}, Case{"1234 - 5678", true}}) {
+        for (const Case c : {Case{"XXXX - YYYY", false}, Case{"", false}, Case{"AB - CD", false},
+                             Case{"1234 - 5678", true}}) {
             SCOPED_TRACE(c.typed);
             d.txtEndCoord()->clear();
             QTest::keyClicks(d.txtEndCoord(), QString::fromLatin1(c.typed));
@@ -225,6 +226,34 @@ TEST_F(OrdersTest, ClearAllAndResetAndExit) {
     EXPECT_TRUE(u.orders_end.is_empty());
     EXPECT_EQ(u.orders_color, TaggedValue::of_int(0xFF));
     EXPECT_FALSE(s->units_saved);
+}
+
+// The report takes what the dialog shows, unsaved choices included, and leaves the record alone.
+TEST_F(OrdersTest, GenerateTextReportWritesWhatTheDialogShows) {
+    const QString path = folder.root() + QStringLiteral("/alpha.txt");
+    script.set_auto_ok(true);
+    script.file(path);
+    const QByteArray before = packed(unit(0));
+    write_orders([&](FrmOrders& d) {
+        d.txtEndCoord()->setText(QStringLiteral("XXXX - YYYY"));
+        d.optSpeed().button(1)->click();
+        d.optCombat().button(0)->click();
+        d.button("cmdReport")->click();
+        EXPECT_EQ(d.txtEndCoord()->palette().color(QPalette::Text), QColor(Qt::red));
+        d.txtEndCoord()->setText(QStringLiteral("1234 - 5678"));
+        d.button("cmdReport")->click();
+        d.close();
+    });
+    EXPECT_EQ(script.messages(),
+              QStringList(QStringLiteral(
+                  "Incorrect format on End-Coordinates. Either enter a new one or add a waypoint.")));
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray text = report.readAll();
+    EXPECT_TRUE(text.contains("UNIT REPORT"));
+    EXPECT_TRUE(text.contains("Scouting"));
+    EXPECT_TRUE(text.contains("Hold at all costs"));
+    EXPECT_EQ(packed(unit(0)), before);
 }
 
 }  // namespace

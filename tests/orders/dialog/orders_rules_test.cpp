@@ -20,7 +20,7 @@ TEST(OrdersRules, EndCoordinates) {
     } cases[] = {
         {"12.34 - 56.78", true}, {"1234 - 5678", true}, {"XXXX - YYYY", false}, {"", false},
         {"AB.34 - 56.78", true},  // characters 4-5 read as a number
-        {"12.34 - ", false},     {"12", true},         {"-1.5 - 2.5", true},   {"12.34 - 5.x8", true},
+        {"12.34 - ", false},     {"12", true},          {"-1.5 - 2.5", true},   {"12.34 - 5.x8", true},
         {"12.34 - xx.x", false},
     };
     for (const auto& c : cases)
