@@ -1,10 +1,12 @@
 // The map view with the fire support on it: one repaint of a 1400 x 1000 view holding 500
-// artillery targets and 500 observation points with their range circles, all inside the view,
+// artillery targets, 500 observation points with their range circles and 500 general-support
+// missions with their patterns (circles of the four radii and lines both ways), all inside the view,
 // against the repaint of the bare view (target: at most 2 x); a zoom step with them against one
 // repaint (target: at most 3 x). The zoom is measured in alternation with a repaint, so that a
 // busy machine slows both alike.
 
 #include "annotations/fire/fire_icons.h"
+#include "annotations/missions/gs_missions.h"
 #include "app/frm_map.h"
 #include "map/map_view.h"
 #include "model/state.h"
@@ -42,6 +44,7 @@ struct Fixture {
     std::unique_ptr<FrmMap> w;
     QImage target{kView, QImage::Format_RGB32};
     bool placed = false;
+    bool missions_placed = false;
 
     Fixture() {
         scoped = std::make_unique<ScopedUi>(script);
@@ -66,6 +69,7 @@ struct Fixture {
     // 500 of each kind on a 25 x 20 raster over the visible view, each point with a circle of
     // 1 to 3 km range (100 to 300 pixels across at level 2).
     void place_fire_support() {
+        place_missions();
         if (placed) return;
         placed = true;
         FireIcons& icons = fire_icons(*w);
@@ -96,6 +100,36 @@ struct Fixture {
         }
     }
 
+    // The missions on the same raster, a little apart from the targets, placed first so that
+    // their share of a repaint is measured alone too.
+    void place_missions() {
+        if (missions_placed) return;
+        missions_placed = true;
+        MapPicture* map = w->view().picMap();
+        for (int i = 1; i <= 500; ++i) {
+            const int x = -map->x() + 20 + (i - 1) % 25 * 55;
+            const int y = -map->y() + 20 + (i - 1) / 25 * 48;
+            place_mission(i, (x - 4) * 2 + 2900 - 40, 7400 - (y - 30) * 2 + 40);
+        }
+        gs_missions(*w).changed();
+    }
+
+    // Patterns "0" to "4" in turn: circles of 200, 400, 1000 and 100 m, and lines of 1 to 3 km
+    // running north-south and east-west.
+    void place_mission(int i, int east, int north) {
+        GsMission& m = s->gs_missions[static_cast<std::size_t>(i)];
+        m.battery = QStringLiteral("Battery %1").arg(i);
+        m.east = QStringLiteral("%1").arg(east, 4, 10, QLatin1Char('0'));
+        m.north = QStringLiteral("%1").arg(north, 4, 10, QLatin1Char('0'));
+        m.rate = 3;
+        m.shells = 24;
+        m.pattern = QString::number(i % 5);
+        m.line_length = static_cast<std::int16_t>(1000 + (i % 3) * 1000);
+        m.line_direction = static_cast<std::int16_t>(i % 2);
+        s->gs_count = static_cast<std::int16_t>(i);
+        gs_missions(*w).place_loaded(i);
+    }
+
     void repaint_view() {
         MapPicture* map = w->view().picMap();
         const QRect visible = QRect(-map->x(), -map->y(), kView.width(), kView.height()) & map->rect();
@@ -112,6 +146,13 @@ void BM_RepaintBare(benchmark::State& state) {
     for (auto _ : state) g_fixture->repaint_view();
 }
 BENCHMARK(BM_RepaintBare)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintWithMissions(benchmark::State& state) {
+    if (g_fixture->placed) state.SkipWithError("placed already");
+    g_fixture->place_missions();
+    for (auto _ : state) g_fixture->repaint_view();
+}
+BENCHMARK(BM_RepaintWithMissions)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintWithFireSupport(benchmark::State& state) {
     g_fixture->place_fire_support();
@@ -155,8 +196,13 @@ int main(int argc, char** argv) {
 
     const double bare = reporter.time("BM_RepaintBare");
     const double fire = reporter.time("BM_RepaintWithFireSupport");
+    const double missions = reporter.time("BM_RepaintWithMissions");
     if (bare > 0)
-        std::printf("repaint with 500 targets and 500 observation points: %.0f us, bare %.0f us, ratio %.2f "
+        std::printf("repaint with 500 missions and their patterns alone: %.0f us, bare %.0f us, ratio %.2f\n",
+                    missions, bare, missions / bare);
+    if (bare > 0)
+        std::printf("repaint with 500 targets, 500 observation points and 500 missions: %.0f us, bare %.0f "
+                    "us, ratio %.2f "
                     "(target: at most 2.00)\n",
                     fire, bare, fire / bare);
     std::printf("zoom step with them against one repaint: ratio %.2f (target: at most 3.00)\n", g_zoom_ratio);

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QObject>
 #include <optional>
+#include <stdexcept>
 
 namespace vimra {
 namespace {
@@ -55,9 +56,20 @@ void wire_hand_over(FrmMap& w, GsMissions& gs) {
     };
 }
 
+MissionsHolder* find_missions(FrmMap& w) {
+    return w.findChild<MissionsHolder*>(QStringLiteral("missions"), Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
+GsMissions& gs_missions(FrmMap& w) {
+    MissionsHolder* h = find_missions(w);
+    if (!h) throw std::logic_error("the missions are not wired in");
+    return h->missions;
+}
+
 void wire_missions(FrmMap& w) {
+    if (find_missions(w)) return;
     auto* holder = new MissionsHolder(w);
     GsMissions& gs = holder->missions;
     on_command(w.action("mnuGS"), [&gs] { gs.mnuGS_Click(); });

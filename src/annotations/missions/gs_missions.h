@@ -78,4 +78,8 @@ private:
     FormSlot<FrmGS> form_;
 };
 
+// The missions of the main window, made when they were wired in.
+class FrmMap;
+GsMissions& gs_missions(FrmMap& w);
+
 }  // namespace vimra
