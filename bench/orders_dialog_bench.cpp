@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> ratios, dialog_ms, repaint_ms;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 100; ++i) {
         QElapsedTimer t;
         t.start();
         map->repaint();
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     std::printf("one repaint of the map view: median %.2f ms\n", median(repaint_ms));
     std::printf("orders dialog opened on 20 waypoints and closed: median %.2f ms\n", median(dialog_ms));
     const double ratio = median(ratios);
-    std::printf("ratio (median of 40 alternations): %.2f x one repaint (limit 2): %s\n", ratio,
+    std::printf("ratio (median of 100 alternations): %.2f x one repaint (limit 2): %s\n", ratio,
                 ratio <= 2.0 ? "met" : "NOT met");
     return 0;
 }

@@ -195,6 +195,7 @@ void FrmOrders::build_waypoints() {
     lstWaypoints_ = new QListWidget(this);
     lstWaypoints_->setObjectName(QStringLiteral("lstWaypoints"));
     lstWaypoints_->setGeometry(10, 346, 400, 156);
+    lstWaypoints_->setUniformItemSizes(true);  // one line each: measured once, not per entry
     lstWaypoints_->addItem(kNoWaypoints);
 
     auto* add = add_button("cmdAddwaypt", QStringLiteral("Add waypoints"), QRect(420, 346, 210, 24));

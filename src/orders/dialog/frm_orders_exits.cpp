@@ -67,8 +67,10 @@ void FrmOrders::cmdCancel_Click() {
         return;
     // The backup is the record of this dialog's unit, taken when it opened: it goes back there
     // and nowhere else.
-    unit() = s_.unit_backup;
-    s_.changes.notify(ChangeKind::unit_record, slot_);
+    if (!(unit() == s_.unit_backup)) {
+        unit() = s_.unit_backup;
+        s_.changes.notify(ChangeKind::unit_record, slot_);
+    }
     Form_Unload();
     unload();
 }
