@@ -21,7 +21,8 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DVIMRA_BUILD_PROGRAM_FOLDER=OFF -DVIMRA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-fuzz" -j"$(nproc)" \
-      --target files_record_reader_fuzzer files_unit_loader_fuzzer files_unit_seed_corpus
+      --target files_record_reader_fuzzer files_unit_loader_fuzzer files_unit_seed_corpus \
+      files_text_data_fuzzer
 fuzzers="$root/build-fuzz/tests/files/fuzz"
 # fuzz <fuzzer> <corpus folder> [options]: the last lines of its log, or all its report on a finding.
 fuzz() {
@@ -37,9 +38,12 @@ fuzz() {
   fi
 }
 work=$(mktemp -d)
-mkdir "$work/record" "$work/unit"
+mkdir "$work/record" "$work/unit" "$work/text"
 "$fuzzers/files_unit_seed_corpus" "$work/unit"
+# The text data reader starts from the seeds kept with its fuzzer (copied: the corpus grows).
+cp "$root"/tests/files/fuzz/text_data_seeds/* "$work/text"
 fuzz files_record_reader_fuzzer "$work/record"
 fuzz files_unit_loader_fuzzer "$work/unit" -max_len=20000
+fuzz files_text_data_fuzzer "$work/text"
 rm -rf "$work"
 echo "fuzzing: no finding"

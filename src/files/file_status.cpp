@@ -15,6 +15,10 @@ int FileStatus::error_number() const {
     case FileError::BadSlotLength: return err::kBadRecordLength;
     case FileError::ItemUnwritable: return err::kTypeMismatch;
     case FileError::TooManyItems: return err::kOverflow;
+    case FileError::PastEnd: return err::kInputPastEndOfFile;
+    case FileError::FieldMismatch: return err::kTypeMismatch;
+    case FileError::NumberOutOfRange: return err::kOverflow;
+    case FileError::BadCount: return err::kBadRecordNumber;
     }
     return err::kPathFileAccessError;
 }

@@ -16,6 +16,11 @@ enum class FileError : std::uint8_t {
     ItemUnwritable,  // an item holds a value the file format cannot store
     TooManyItems,    // more items than the 16-bit count can hold
     BadSlotLength,   // a slot length outside the container's bounds
+    // Text data files:
+    PastEnd,           // the file ends before the last field of the last item
+    FieldMismatch,     // a field that is not of its type (a word where a number belongs)
+    NumberOutOfRange,  // a number beyond the range of its 16- or 32-bit field
+    BadCount,          // an item count below zero
 };
 
 struct FileStatus {
