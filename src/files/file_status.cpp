@@ -19,6 +19,7 @@ int FileStatus::error_number() const {
     case FileError::FieldMismatch: return err::kTypeMismatch;
     case FileError::NumberOutOfRange: return err::kOverflow;
     case FileError::BadCount: return err::kBadRecordNumber;
+    case FileError::InvalidValue: return err::kInvalidPropertyValue;
     }
     return err::kPathFileAccessError;
 }

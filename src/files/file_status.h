@@ -21,6 +21,7 @@ enum class FileError : std::uint8_t {
     FieldMismatch,     // a field that is not of its type (a word where a number belongs)
     NumberOutOfRange,  // a number beyond the range of its 16- or 32-bit field
     BadCount,          // an item count below zero
+    InvalidValue,      // a value the item's kind cannot take (a colour, a style)
 };
 
 struct FileStatus {

@@ -18,6 +18,7 @@ constexpr RunningTool kTools[] = {
     {&State::arrow_mode, nullptr},
     {&State::polyline_mode, "cmdPolyline"},
     {&State::waypt_mode, nullptr},
+    {&State::label_mode, "cmdLabel"},
 };
 
 }  // namespace

@@ -65,6 +65,12 @@ void tell_load_error(const FileKind& kind, int error_number) {
                      kind.load_error_warns ? MsgIcon::Exclamation : MsgIcon::None);
 }
 
+void tell_text_file_missing(const QString& path) {
+    ui().message_box(QStringLiteral("Sorry, but I didn't find any file called ") + path +
+                         QStringLiteral(" Continuing."),
+                     MsgButtons::OK, MsgIcon::None);
+}
+
 void tell_save_error(const FileKind& kind, int error_number) {
     ui().message_box(kind.save_error(error_number), MsgButtons::OK, MsgIcon::Exclamation);
 }

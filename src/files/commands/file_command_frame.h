@@ -31,6 +31,9 @@ void tell_nothing_to_save(const State& s, const FileKind& kind);
 bool capacity_allows(const FileKind& kind, int present, int count);
 
 void tell_load_error(const FileKind& kind, int error_number);
+// A text data file named in the dialog that does not exist: "Sorry, but I didn't find any file
+// called <path> Continuing." (a record file would have been created empty instead).
+void tell_text_file_missing(const QString& path);
 void tell_save_error(const FileKind& kind, int error_number);
 
 }  // namespace vimra

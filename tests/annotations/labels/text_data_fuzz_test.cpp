@@ -4,6 +4,8 @@
 
 #include "text_data_check.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
 #include <random>

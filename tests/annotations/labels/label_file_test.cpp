@@ -1,0 +1,90 @@
+#include "files/label_file.h"
+
+#include <gtest/gtest.h>
+
+namespace vimra {
+namespace {
+
+const QByteArray kTwoLabels =
+    "2\r\n"
+    "\"Bridge\",120,340,0,16777215,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0\r\n"
+    "\"Hill\r\n203\",88,1012,255,-2147483643,#TRUE#,#FALSE#,\"Times New "
+    "Roman\",#FALSE#,12,#FALSE#,1,1\r\n";
+
+QByteArray one_label(const char* fields) { return QByteArray("1\r\n") + fields + "\r\n"; }
+
+TEST(LabelFile, TheTwoLabelExampleReadsIntoItsThirteenFields) {
+    const LabelFileContents got = parse_label_file(kTwoLabels);
+    ASSERT_TRUE(got.ok());
+    ASSERT_EQ(got.items.size(), 2u);
+    LabelFileItem hill;
+    hill.caption = QStringLiteral("Hill\r\n203");
+    hill.top = 88;
+    hill.left = 1012;
+    hill.fore_color = 255;
+    hill.back_color = -2147483643;
+    hill.font_bold = true;
+    hill.font_name = QStringLiteral("Times New Roman");
+    hill.font_size = 12;
+    hill.border_style = 1;
+    hill.back_style = 1;
+    EXPECT_EQ(got.items[1], hill);
+    EXPECT_EQ(got.items[0].back_style, 0);
+    EXPECT_EQ(got.items[0].back_color, 16777215);
+}
+
+TEST(LabelFile, ValuesNoLabelTakesRefuseTheWholeFile) {
+    const char* bad[] = {
+        "\"a\",1,1,16777216,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0",     // fore past 24 bits
+        "\"a\",1,1,0,-2147483623,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0",  // system colour 25
+        "\"a\",1,1,0,-1,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0",
+        "\"a\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,2,0",   // border style
+        "\"a\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,-1",  // back style
+    };
+    for (const char* fields : bad) {
+        const LabelFileContents got = parse_label_file(one_label(fields));
+        EXPECT_EQ(got.status.error, FileError::InvalidValue) << fields;
+        EXPECT_EQ(got.status.error_number(), 380) << fields;
+        EXPECT_TRUE(got.items.empty());
+    }
+    const QByteArray long_caption = "1\r\n\"" + QByteArray(kMaxLabelCaption + 1, 'x') +
+                                    "\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0\r\n";
+    EXPECT_EQ(parse_label_file(long_caption).status.error, FileError::InvalidValue);
+    // The limits themselves are values a label takes.
+    const LabelFileContents edge = parse_label_file(
+        one_label("\"\",-32768,32767,16777215,-2147483624,#TRUE#,#TRUE#,\"\",#TRUE#,0,#TRUE#,0,0"));
+    ASSERT_TRUE(edge.ok());
+    EXPECT_EQ(edge.items[0].back_color, static_cast<std::int32_t>(0x80000018u));
+}
+
+TEST(LabelFile, PlacesBetweenTheZoomAndTheBaseScaleAsTheSaverAndLoaderUseThem) {
+    struct Case {
+        int zoom;
+        bool pref;
+        LabelPlace at_zoom;  // top, left, font size
+        double w, h;
+        LabelPlace base;
+    };
+    const Case cases[] = {
+        {2, true, {100, 50, 9.75}, 40, 20, {100, 50, 9.75}},
+        {2, false, {100, 50, 9.75}, 40, 20, {100, 50, 9.75}},
+        {1, true, {100, 50, 7}, 40, 20, {200, 100, 14}},
+        {1, false, {100, 50, 14}, 40, 20, {210, 120, 14}},  // 2T + H/2, 2L + W/2
+        {3, true, {400, 200, 28}, 40, 20, {200, 100, 14}},
+        {3, false, {400, 200, 14}, 40, 20, {195, 90, 14}},  // T/2 - H/4: top 400, height 20 gives 195
+    };
+    for (const Case& c : cases) {
+        const LabelPlace b = label_to_base_scale(c.at_zoom, c.w, c.h, c.zoom, c.pref);
+        EXPECT_DOUBLE_EQ(b.top, c.base.top) << c.zoom << c.pref;
+        EXPECT_DOUBLE_EQ(b.left, c.base.left) << c.zoom << c.pref;
+        EXPECT_DOUBLE_EQ(b.font_size, c.base.font_size) << c.zoom << c.pref;
+        // Loading what was saved at the same level puts the label back.
+        EXPECT_DOUBLE_EQ(label_font_at_zoom(b.font_size, c.zoom, c.pref), c.at_zoom.font_size);
+        const QPointF corner = label_corner_at_zoom(b.top, b.left, c.w, c.h, c.zoom, c.pref);
+        EXPECT_DOUBLE_EQ(corner.y(), c.at_zoom.top) << c.zoom << c.pref;
+        EXPECT_DOUBLE_EQ(corner.x(), c.at_zoom.left) << c.zoom << c.pref;
+    }
+}
+
+}  // namespace
+}  // namespace vimra
