@@ -75,7 +75,7 @@ FrmLineStyle::FrmLineStyle(const LineStyleTexts& texts, QWidget* parent)
     scrlWidth_->setRange(1, 50);
     scrlWidth_->setSingleStep(1);
     scrlWidth_->setPageStep(10);
-    scrlWidth_->setValue(5);
+    scrlWidth_->setValue(kDefaultWidth);
     lblWidth_ = new QLabel(QStringLiteral("5"), this);
     lblWidth_->setObjectName(QStringLiteral("lblWidth"));
     imgPrev_ = new SamplePreview(*this, texts.arrow, this);

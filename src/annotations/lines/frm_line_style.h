@@ -27,6 +27,8 @@ struct LineStyleTexts {
 class FrmLineStyle : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kDefaultWidth = 5;
+
     FrmLineStyle(const LineStyleTexts& texts, QWidget* parent = nullptr);
 
     // Line1's colour and width (Line1(0) in the polyline dialog): the colour dialog's choice, or

@@ -1,6 +1,7 @@
 #include "annotations/lines/polyline_tool.h"
 
 #include "annotations/lines/line_records.h"
+#include "model/colors.h"
 #include "model/state.h"
 #include "platform/canvas/control_array.h"
 #include "platform/canvas/line_control.h"
@@ -31,8 +32,13 @@ FrmLineStyle& PolylineTool::frmDrawPolyline() {
     return *dialog_;
 }
 
-std::int32_t PolylineTool::preview_colour() { return frmDrawPolyline().line_colour(); }
-int PolylineTool::preview_width() { return frmDrawPolyline().line_width(); }
+// Asked by the painter while any rubber band shows: the dialog is not loaded from a paint.
+std::int32_t PolylineTool::preview_colour() const {
+    return dialog_ ? dialog_->line_colour() : kSysWindowText;
+}
+int PolylineTool::preview_width() const {
+    return dialog_ ? dialog_->line_width() : FrmLineStyle::kDefaultWidth;
+}
 
 LineControl& PolylineTool::band() const { return (*f_.linRange)(0); }
 

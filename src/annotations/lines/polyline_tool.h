@@ -36,8 +36,8 @@ public:
     void line_removed();
 
     // The pen of the dialog's sample line, which the line being drawn shows.
-    std::int32_t preview_colour();
-    int preview_width();
+    std::int32_t preview_colour() const;
+    int preview_width() const;
 
 private:
     void cmdDraw_Click();
