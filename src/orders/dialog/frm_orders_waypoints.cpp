@@ -104,9 +104,11 @@ void FrmOrders::edit_waypoint(int s) {
     const TaggedValue d0 = u.wpt_datetime[at(s)].is_blank() ? p : u.wpt_datetime[at(s)];
     ask.wayptdatetime = d0;
     const std::int32_t leg = node_leg(s_, u, s - 1, s);
+    ask.leg = leg;
     ask.range = to_int32(leg * 10.0);
     ask.path_length = format_0_00(leg / 100.0);
     if (has_speed(u.wpt_speed[at(s)])) {
+        ask.stored_speed = u.wpt_speed[at(s)];
         ask.speed_text = tagged_text(u.wpt_speed[at(s)]);
         ask.speed = static_cast<float>(speed_value(u.wpt_speed[at(s)]));
     }
@@ -130,7 +132,7 @@ void FrmOrders::edit_waypoint(int s) {
         u.wpt_datetime = moved.wpt_datetime;
     }
     u.wpt_datetime[at(s)] = d1;
-    u.wpt_speed[at(s)] = answer.speed_shown ? stored_speed(answer.speed) : TaggedValue::empty();
+    u.wpt_speed[at(s)] = answer.speed;
     s_.prev_waypt_datetime = d1;
     path_changed();
     list_waypt();

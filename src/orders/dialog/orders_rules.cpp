@@ -60,6 +60,4 @@ QString speed_text_0_0(double v) {
     return out;
 }
 
-TaggedValue stored_speed(float v) { return TaggedValue::of_text(format_0_00(v)); }
-
 }  // namespace vimra

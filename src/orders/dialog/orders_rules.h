@@ -66,7 +66,4 @@ double speed_value(const TaggedValue& v);
 // The list's and the report's speed: one decimal ("2.5").
 QString speed_text_0_0(double v);
 
-// A speed as the waypoint dialog's OK stores it: a text with two decimals ("2.50").
-TaggedValue stored_speed(float v);
-
 }  // namespace vimra

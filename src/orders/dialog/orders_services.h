@@ -27,12 +27,14 @@ struct OrdersVars {
 
 // What the waypoint dialog frmWayptDateTimeSpeed is opened with.
 struct WaypointAsk {
-    QString prev_text;       // lblPrevText
-    QString prev_date;       // lblPrevDate
-    std::int32_t range = 0;  // the leg in metres
-    QString path_length;     // lblPathlength, kilometres "####0.00"
-    TaggedValue wayptdatetime;
-    TaggedValue tempwayptdatetime;
+    QString prev_text;              // lblPrevText
+    QString prev_date;              // lblPrevDate
+    std::int32_t leg = 0;           // the leg in hundredths of a kilometre, as the map measures it
+    std::int32_t range = 0;         // the same in metres
+    QString path_length;            // lblPathlength, kilometres "####0.00"
+    TaggedValue wayptdatetime;      // the waypoint's date/time, shown in lblFullDate
+    TaggedValue tempwayptdatetime;  // the base
+    TaggedValue stored_speed;       // the waypoint's speed as stored, empty when it has none
     QString speed_text = QStringLiteral("####");  // lblSpeed
     float speed = 0.0f;
     // For the dialog's rule on a date not later than the previous one.
@@ -46,8 +48,7 @@ struct WaypointAsk {
 struct WaypointAnswer {
     bool cancel_clicked = true;
     TaggedValue wayptdatetime;
-    float speed = 0.0f;
-    bool speed_shown = false;  // lblSpeed does not show "####"
+    TaggedValue speed;  // as the waypoint keeps it: a text with two decimals ("2.50"), or empty
 };
 
 struct OrdersServices {

@@ -114,6 +114,7 @@ void WaypointEntry::ask_node_time(std::int32_t leg) {
         ask.prev_date = tagged_text(u.wpt_datetime[static_cast<std::size_t>(u.wpt_count - 1)]);
         ask.prev_text = QStringLiteral("Previous waypoint date/time:");
     }
+    ask.leg = leg;
     ask.range = to_int32(leg * 10.0);
     ask.path_length = format_0_00(leg / 100.0);
     ask.wayptdatetime = s_.prev_waypt_datetime;
@@ -127,7 +128,7 @@ void WaypointEntry::ask_node_time(std::int32_t leg) {
     if (answer.cancel_clicked || !dialog_) return;
     const auto k = static_cast<std::size_t>(s_.cur_waypt);
     u.wpt_datetime[k] = answer.wayptdatetime;
-    u.wpt_speed[k] = answer.speed_shown ? stored_speed(answer.speed) : TaggedValue::empty();
+    u.wpt_speed[k] = answer.speed;
     s_.prev_waypt_datetime = answer.wayptdatetime;
     s_.changes.notify(ChangeKind::unit_path, unit_);
 }

@@ -36,8 +36,6 @@ TEST(OrdersRules, SpeedsAreShownAndStoredWithAPoint) {
               QStringLiteral("2.5"));
     EXPECT_EQ(speed_text_0_0(speed_value(TaggedValue::of_single(3.0f))), QStringLiteral("3.0"));
     EXPECT_EQ(speed_text_0_0(-0.01), QStringLiteral("0.0"));
-    EXPECT_EQ(stored_speed(2.5f), TaggedValue::of_text(QStringLiteral("2.50")));
-    EXPECT_EQ(stored_speed(100.0f), TaggedValue::of_text(QStringLiteral("100.00")));
     EXPECT_FALSE(has_speed(TaggedValue::of_text(QString())));
     EXPECT_EQ(colour_value(TaggedValue{}), 0);
     EXPECT_EQ(colour_value(TaggedValue::of_int(0x3366FF)), 0x3366FF);

@@ -139,8 +139,7 @@ TEST_F(OrdersTest, OnTheFlyEachNodeGetsTheDialogsDateAndSpeed) {
         WaypointAnswer a;
         a.cancel_clicked = asked.size() == 2;  // the second node's dialog is cancelled
         a.wayptdatetime = TaggedValue::of_text(QStringLiteral("Jan 01 1940 09:00"));
-        a.speed = 2.5f;
-        a.speed_shown = true;
+        a.speed = TaggedValue::of_text(QStringLiteral("2.50"));
         return a;
     };
     write_orders([&](FrmOrders& d) { d.button("cmdAddwaypt")->click(); });

@@ -100,8 +100,7 @@ TEST_F(WaypointList, EditingAWaypointMovesTheLaterDatesAlong) {
         WaypointAnswer a;
         a.cancel_clicked = false;
         a.wayptdatetime = TaggedValue::of_text(QStringLiteral("Jan 01 1940 09:00"));
-        a.speed = 2.5f;
-        a.speed_shown = true;
+        a.speed = TaggedValue::of_text(QStringLiteral("2.50"));
         return a;
     };
     unit(0).orders_start = TaggedValue::of_text(QStringLiteral("Jan 01 1940 07:00"));
