@@ -110,7 +110,7 @@ void FrmOrders::edit_waypoint(int s) {
     if (has_speed(u.wpt_speed[at(s)])) {
         ask.stored_speed = u.wpt_speed[at(s)];
         ask.speed_text = tagged_text(u.wpt_speed[at(s)]);
-        ask.speed = static_cast<float>(speed_value(u.wpt_speed[at(s)]));
+        ask.speed = static_cast<float>(speed_number(u.wpt_speed[at(s)]));
     }
     ask.ordersdate = true;
     ask.list_index = s - 2;

@@ -39,7 +39,7 @@ std::int32_t colour_value(const TaggedValue& v) {
     return 0;
 }
 
-double speed_value(const TaggedValue& v) {
+double speed_number(const TaggedValue& v) {
     switch (v.kind) {
     case TaggedValue::Kind::Text: return numeric_value(v.text);
     case TaggedValue::Kind::Single: return v.f;

@@ -61,7 +61,7 @@ std::int32_t colour_value(const TaggedValue& v);
 inline bool has_speed(const TaggedValue& v) { return !v.is_blank(); }
 
 // The speed as a number: a text is read with "." as its point, whatever the user's locale.
-double speed_value(const TaggedValue& v);
+double speed_number(const TaggedValue& v);
 
 // The list's and the report's speed: one decimal ("2.5").
 QString speed_text_0_0(double v);

@@ -32,9 +32,9 @@ TEST(OrdersRules, EndCoordinates) {
 }
 
 TEST(OrdersRules, SpeedsAreShownAndStoredWithAPoint) {
-    EXPECT_EQ(speed_text_0_0(speed_value(TaggedValue::of_text(QStringLiteral("2.50")))),
+    EXPECT_EQ(speed_text_0_0(speed_number(TaggedValue::of_text(QStringLiteral("2.50")))),
               QStringLiteral("2.5"));
-    EXPECT_EQ(speed_text_0_0(speed_value(TaggedValue::of_single(3.0f))), QStringLiteral("3.0"));
+    EXPECT_EQ(speed_text_0_0(speed_number(TaggedValue::of_single(3.0f))), QStringLiteral("3.0"));
     EXPECT_EQ(speed_text_0_0(-0.01), QStringLiteral("0.0"));
     EXPECT_FALSE(has_speed(TaggedValue::of_text(QString())));
     EXPECT_EQ(colour_value(TaggedValue{}), 0);
