@@ -48,11 +48,11 @@ class Lines : public QObject {
 public:
     explicit Lines(FrmMap& w)
         : QObject(&w),
-          w_(w),
           arrows(w.state(), frame_of(w)),
           polylines(w.state(), frame_of(w)),
           arrow_list([this] { return make_list(LineList::Arrows); }),
-          polyline_list([this] { return make_list(LineList::Polylines); }) {
+          polyline_list([this] { return make_list(LineList::Polylines); }),
+          w_(w) {
         setObjectName(QStringLiteral("lines"));
     }
 
@@ -62,19 +62,14 @@ public:
     }
     void open(FormSlot<FrmDeleteLines>& slot) { show_modeless(slot.get()); }
 
-    // A list must not act on records that are gone.
-    void close_lists() {
-        arrow_list.unload();
-        polyline_list.unload();
-    }
-
-    FrmMap& w_;
     ArrowTool arrows;
     PolylineTool polylines;
     FormSlot<FrmDeleteLines> arrow_list;
     FormSlot<FrmDeleteLines> polyline_list;
 
 private:
+    FrmMap& w_;
+
     std::unique_ptr<FrmDeleteLines> make_list(LineList kind) {
         auto list = std::make_unique<FrmDeleteLines>(w_.state(), kind, w_.find_marker(), &w_);
         FormSlot<FrmDeleteLines>& slot = kind == LineList::Arrows ? arrow_list : polyline_list;

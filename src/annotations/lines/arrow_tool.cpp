@@ -14,7 +14,7 @@ namespace vimra {
 namespace {
 
 const LineStyleTexts kArrowDialog{"frmDrawArrow", "Draw arrow",
-                                  "Show this windows again after drawing arrows", 3, true};
+                                  "Show this windows again after drawing arrows", true};
 
 // Map pixels the stored arrow covers at the current zoom, with room for its pen.
 QRect painted_rect(const Arrow& a, int pixperkm) {

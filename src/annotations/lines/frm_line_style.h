@@ -20,8 +20,7 @@ struct LineStyleTexts {
     const char* name;    // the window's objectName
     const char* title;   // Label1
     const char* reshow;  // chkReshow
-    int sample_lines;    // the sample: 3 for an arrow (shaft and head), 3 joined segments for a polyline
-    bool arrow;          // draw the sample as an arrow pointing right
+    bool arrow;          // the sample: an arrow pointing right, or three joined segments
 };
 
 class FrmLineStyle : public QDialog {

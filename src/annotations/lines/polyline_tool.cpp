@@ -13,7 +13,7 @@ namespace vimra {
 namespace {
 
 const LineStyleTexts kPolylineDialog{"frmDrawPolyline", "Draw polyline",
-                                     "Show this windows again after drawing polyline", 3, false};
+                                     "Show this windows again after drawing polyline", false};
 
 constexpr int kLastSlot = kMaxPolylines;  // 200: never receives a node
 

@@ -11,9 +11,9 @@
 namespace vimra::testing_units {
 namespace {
 
-using ArrowTool = LinesWindowTest;
+using ArrowToolOnMap = LinesWindowTest;
 
-TEST_F(ArrowTool, TheButtonOpensTheDialogAndShowsArrows) {
+TEST_F(ArrowToolOnMap, TheButtonOpensTheDialogAndShowsArrows) {
     s->arrows_shown = false;
     w->action("mnuShowArrows")->setChecked(false);
     button("cmdArrows")->click();
@@ -43,7 +43,7 @@ TEST_F(ArrowTool, TheButtonOpensTheDialogAndShowsArrows) {
               QStringLiteral("Right-click anywhere on the map when you want to stop drawing arrows!"));
 }
 
-TEST_F(ArrowTool, TheSecondPressStoresTheTipWhereItIsWithItsHead) {
+TEST_F(ArrowToolOnMap, TheSecondPressStoresTheTipWhereItIsWithItsHead) {
     start_arrows();
     struct Case {
         const char* what;
@@ -70,7 +70,7 @@ TEST_F(ArrowTool, TheSecondPressStoresTheTipWhereItIsWithItsHead) {
     }
 }
 
-TEST_F(ArrowTool, TheRubberBandCarriesAHeadWhileThePointerMoves) {
+TEST_F(ArrowToolOnMap, TheRubberBandCarriesAHeadWhileThePointerMoves) {
     start_arrows();
     left(100, 100);
     EXPECT_FALSE(linRange()(0).visible());  // until the first movement
@@ -84,7 +84,7 @@ TEST_F(ArrowTool, TheRubberBandCarriesAHeadWhileThePointerMoves) {
     EXPECT_EQ(linRange()(0).border_width(), 5);
 }
 
-TEST_F(ArrowTool, WidthsAndPointsAreStoredAtBaseScale) {
+TEST_F(ArrowToolOnMap, WidthsAndPointsAreStoredAtBaseScale) {
     w->mnuZoomIn_Click();
     ASSERT_EQ(s->zoom_level, 3);
     start_arrows();
@@ -106,7 +106,7 @@ TEST_F(ArrowTool, WidthsAndPointsAreStoredAtBaseScale) {
     EXPECT_EQ(s->arrows[1].tip_x, 100);
 }
 
-TEST_F(ArrowTool, AtFiveHundredArrowsEveryPressShowsTheLimit) {
+TEST_F(ArrowToolOnMap, AtFiveHundredArrowsEveryPressShowsTheLimit) {
     for (bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "warnings disabled" : "warnings shown");
         s->pref_no_warnings = quiet;
@@ -129,7 +129,7 @@ TEST_F(ArrowTool, AtFiveHundredArrowsEveryPressShowsTheLimit) {
     }
 }
 
-TEST_F(ArrowTool, ARightPressBetweenArrowsEndsTheTool) {
+TEST_F(ArrowToolOnMap, ARightPressBetweenArrowsEndsTheTool) {
     start_arrows();
     left(100, 100);
     right(150, 150);  // ignored while an arrow is in progress
@@ -149,7 +149,7 @@ TEST_F(ArrowTool, ARightPressBetweenArrowsEndsTheTool) {
         with_modal<FrmLineStyle>([&] { right(150, 150); }, [](FrmLineStyle& d) { d.cmdCancel()->click(); }));
 }
 
-TEST_F(ArrowTool, ItsDialogNeverStartsOrReleasesUnderAnotherTool) {
+TEST_F(ArrowToolOnMap, ItsDialogNeverStartsOrReleasesUnderAnotherTool) {
     button("cmdArrows")->click();
     button("cmdRangecheck")->click();  // the toolbar was still usable under the open dialog
     ASSERT_TRUE(s->range_mode);
@@ -168,7 +168,7 @@ TEST_F(ArrowTool, ItsDialogNeverStartsOrReleasesUnderAnotherTool) {
     EXPECT_FALSE(button("cmdArrows")->isEnabled());
 }
 
-TEST_F(ArrowTool, DrawWithoutAnArrowStillLeavesArrowsUnsaved) {
+TEST_F(ArrowToolOnMap, DrawWithoutAnArrowStillLeavesArrowsUnsaved) {
     start_arrows();
     right(10, 10);
     EXPECT_FALSE(s->arrows_saved);

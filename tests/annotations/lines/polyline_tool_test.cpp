@@ -8,9 +8,9 @@
 namespace vimra::testing_units {
 namespace {
 
-using PolylineTool = LinesWindowTest;
+using PolylineToolOnMap = LinesWindowTest;
 
-TEST_F(PolylineTool, TheToggleOpensTheDialogAndPressesBeforeDrawAddNothing) {
+TEST_F(PolylineToolOnMap, TheToggleOpensTheDialogAndPressesBeforeDrawAddNothing) {
     button("cmdPolyline")->click();
     ASSERT_NE(frmDrawPolyline(), nullptr);
     EXPECT_TRUE(s->polyline_mode);
@@ -41,7 +41,7 @@ TEST_F(PolylineTool, TheToggleOpensTheDialogAndPressesBeforeDrawAddNothing) {
     EXPECT_TRUE(button("cmdAddUnits")->isEnabled());
 }
 
-TEST_F(PolylineTool, NodesCountDownAndTheTwentiethEndsTheLine) {
+TEST_F(PolylineToolOnMap, NodesCountDownAndTheTwentiethEndsTheLine) {
     start_polylines();
     left(100.4, 100.5);
     EXPECT_EQ(panel5(), QStringLiteral("Remaining nodes: 19"));
@@ -73,7 +73,7 @@ TEST_F(PolylineTool, NodesCountDownAndTheTwentiethEndsTheLine) {
     EXPECT_EQ(s->polylines[3].next_node, 1);
 }
 
-TEST_F(PolylineTool, SwitchingOffKeepsTheLineInProgress) {
+TEST_F(PolylineToolOnMap, SwitchingOffKeepsTheLineInProgress) {
     start_polylines();
     left(10, 10);
     left(20, 30);
@@ -84,7 +84,7 @@ TEST_F(PolylineTool, SwitchingOffKeepsTheLineInProgress) {
     EXPECT_TRUE(button("cmdAddUnits")->isEnabled());
 }
 
-TEST_F(PolylineTool, At199LinesEveryPressShowsTheLimit) {
+TEST_F(PolylineToolOnMap, At199LinesEveryPressShowsTheLimit) {
     start_polylines();
     s->polyline_cur = 200;
     s->pref_no_warnings = true;
@@ -99,7 +99,7 @@ TEST_F(PolylineTool, At199LinesEveryPressShowsTheLimit) {
     EXPECT_EQ(s->polylines[200], Polyline{});
 }
 
-TEST_F(PolylineTool, ZoomStepsMoveCompleteLines) {
+TEST_F(PolylineToolOnMap, ZoomStepsMoveCompleteLines) {
     start_polylines();
     left(100, 40);
     left(151, 90);
