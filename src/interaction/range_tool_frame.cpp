@@ -19,6 +19,7 @@ constexpr RunningTool kTools[] = {
     {&State::polyline_mode, "cmdPolyline"},
     {&State::waypt_mode, nullptr},
     {&State::label_mode, "cmdLabel"},
+    {&State::freedraw_open, nullptr},  // the map-area window, drawing or not
 };
 
 }  // namespace

@@ -111,6 +111,7 @@ struct State {
     bool objective_mode = false;
     bool export_unit_mode = false;
     bool map_area_mode = false;
+    bool freedraw_open = false;  // the map-area window is open: the toolbar stays off until its Exit
     bool polyline_mode = false;
 
     // --- Dialog hand-over flags -----------------------------------------------------------

@@ -57,10 +57,13 @@ struct ViewToggles : testing_units::MainWindowTest {
     }
     template <class T>
     ControlArray<T>& controls(const char* name, int first, int last) {
-        // The kinds that are wired already have their arrays on the map.
+        // The kinds that are wired already have their arrays on the map (some with element 0).
         const QString n = QString::fromLatin1(name);
         auto& a = map()->find_array(n) ? map()->array<T>(n) : map()->add_array<T>(n, std::nullopt);
-        for (int i = first; i <= last; ++i) a.load(i).set_visible(true);
+        for (int i = first; i <= last; ++i) {
+            if (!a.exists(i)) a.load(i);
+            a(i).set_visible(true);
+        }
         return a;
     }
 };

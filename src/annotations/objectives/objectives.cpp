@@ -1,0 +1,57 @@
+#include "annotations/objectives/objectives.h"
+
+#include "interaction/map_mouse.h"
+#include "map/map_view.h"
+#include "model/state.h"
+#include "platform/canvas/control_array.h"
+#include "platform/canvas/label_control.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/ui/forms.h"
+
+#include <QCheckBox>
+
+namespace vimra {
+
+Objectives::Objectives(State& state, MapMouse& mouse, QWidget* owner)
+    : s_(state), mouse_(mouse), owner_(owner), layer_(state, *mouse.view().picMap()) {
+    ArrayHandlers& h = layer_.lblObject().handlers();
+    h.mouse_down = [this](int i, int b, int sh, double x, double y) { lblObject_MouseDown(i, b, sh, x, y); };
+    h.mouse_move = [this](int i, int b, int sh, double x, double y) { lblObject_MouseMove(i, b, sh, x, y); };
+    h.drag_drop = [this](int i, Control& c, double x, double y) { lblObject_DragDrop(i, c, x, y); };
+    h.dbl_click = [this](int i) { lblObject_DblClick(i); };
+}
+
+// The map picture may be gone already when the main window ends: only the dialog is ours to end.
+Objectives::~Objectives() { delete dialog_.data(); }
+
+FrmAddObj& Objectives::frmAddObj() {
+    if (!dialog_) dialog_ = new FrmAddObj(s_, layer_, preview_excerpt(s_.pic_map050), owner_);
+    return *dialog_;
+}
+
+void Objectives::cmdObject_Click() {
+    show_objectives_first();
+    show_modal(frmAddObj());
+}
+
+void Objectives::place_objective(double x, double y) {
+    layer_.place(x, y, frmAddObj().design());
+    if (frmAddObj().chkReturn()->isChecked()) {
+        // objective_mode stays on: the dialog's "Place on map" arms the next one, Cancel ends.
+        show_modal(frmAddObj());
+    } else {
+        s_.objective_mode = false;
+    }
+    s_.objectives_saved = false;
+}
+
+void Objectives::move_objective(int index) { layer_.move(index); }
+
+void Objectives::lblObject_DblClick(int index) {
+    if (index < 0 || index >= s_.objective_count) return;
+    FrmAddObj& dialog = frmAddObj();
+    dialog.open_for_editing(index);
+    show_modal(dialog);
+}
+
+}  // namespace vimra

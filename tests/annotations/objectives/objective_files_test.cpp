@@ -1,0 +1,202 @@
+// The objective and map-area items byte for byte, and the checks a file must pass before any of
+// its items may reach the map.
+
+#include "files/map_area_file.h"
+#include "files/objective_file.h"
+#include "files/record_slots.h"
+#include "platform/core/run_time_error.h"
+
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vimra {
+namespace {
+
+std::int16_t i16_at(const QByteArray& b, int at) { return qFromLittleEndian<qint16>(b.constData() + at); }
+std::int32_t i32_at(const QByteArray& b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
+
+// A record file's bytes: the count in slot 1, then each item at the start of its slot.
+QByteArray file_bytes(int slot, std::int16_t count, const std::vector<QByteArray>& items) {
+    QByteArray bytes(slot * (1 + static_cast<int>(items.size())), '\0');
+    qToLittleEndian<qint16>(count, bytes.data());
+    for (std::size_t k = 0; k < items.size(); ++k)
+        bytes.replace(slot * static_cast<int>(k + 1), items[k].size(), items[k]);
+    return bytes;
+}
+
+Objective objective() {
+    return Objective{QStringLiteral("Hill"), 160, 100, 0x000000C0, kShapeOval,
+                     kDrawSemiTransparent,   200, 300};
+}
+
+MapArea triangle() {
+    MapArea a;
+    a.name = QStringLiteral("Wood");
+    a.fill_mode = kFillColor;
+    a.draw_mode = kDrawSemiTransparent;
+    a.fill = 255;
+    a.next_node = 4;
+    a.nodes[0] = {7, 7};  // carries no corner but is stored as held
+    a.nodes[1] = {100, 40};
+    a.nodes[2] = {150, 90};
+    a.nodes[3] = {60, 120};
+    return a;
+}
+
+template <class T>
+QByteArray packed(const T& item, void (*pack)(ItemWriter&, const T&)) {
+    ItemWriter w;
+    pack(w, item);
+    return w.bytes();
+}
+
+TEST(ObjectiveItem, FieldsFollowTheNameInTheirOrder) {
+    const QByteArray b = packed(objective(), pack_objective);
+    ASSERT_EQ(b.size(), 18 + 4);
+    EXPECT_EQ(i16_at(b, 0), 4);
+    EXPECT_EQ(b.mid(2, 4), QByteArray("Hill"));
+    EXPECT_EQ(i16_at(b, 6), 160);
+    EXPECT_EQ(i16_at(b, 8), 100);
+    EXPECT_EQ(i32_at(b, 10), 0xC0);
+    EXPECT_EQ(i16_at(b, 14), kShapeOval);
+    EXPECT_EQ(i16_at(b, 16), 9);
+    EXPECT_EQ(i16_at(b, 18), 200);
+    EXPECT_EQ(i16_at(b, 20), 300);
+
+    const ObjectiveFileItems read = read_objective_items(
+        RecordImage(kObjectiveSlotLength, file_bytes(kObjectiveSlotLength, 1, {b})));
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.items.size(), 1u);
+    EXPECT_EQ(read.items[0], objective());
+}
+
+TEST(MapAreaItem, NodesFollowNextNodeAllTwentyOne) {
+    const QByteArray b = packed(triangle(), pack_map_area);
+    const int L = 4;
+    ASSERT_EQ(b.size(), 180 + L);
+    EXPECT_EQ(i16_at(b, 2 + L), kFillColor);
+    EXPECT_EQ(i16_at(b, 4 + L), 9);
+    EXPECT_EQ(i32_at(b, 6 + L), 255);
+    EXPECT_EQ(i16_at(b, 10 + L), 4);
+    EXPECT_EQ(i32_at(b, 12 + L), 7);  // node 0 as held
+    EXPECT_EQ(i32_at(b, 12 + L + 8), 100);
+    EXPECT_EQ(i32_at(b, 16 + L + 8), 40);
+    EXPECT_EQ(i32_at(b, 12 + L + 24), 60);
+    EXPECT_EQ(i32_at(b, 16 + L + 24), 120);
+
+    const MapAreaFileItems read = read_map_area_items(
+        RecordImage(kMapAreaSlotLength, file_bytes(kMapAreaSlotLength, 1, {b})));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.items.at(0), triangle());
+}
+
+TEST(ObjectiveItem, NameRoomIsWhatTheSlotLeaves) {
+    EXPECT_TRUE(objective_name_fits(QString(182, u'x')));
+    EXPECT_FALSE(objective_name_fits(QString(183, u'x')));
+    EXPECT_TRUE(map_area_name_fits(QString(120, u'x')));
+    EXPECT_FALSE(map_area_name_fits(QString(121, u'x')));
+}
+
+struct HostileObjective {
+    const char* what;
+    std::function<void(Objective&)> spoil;
+    int error;
+};
+
+// Every refused file hands out no item at all, even where its first items are sound.
+TEST(ObjectiveFileCheck, RefusesWholeFilesWithDamagedValues) {
+    const HostileObjective cases[] = {
+        {"shape 1", [](Objective& o) { o.shape = 1; }, err::kInvalidPropertyValue},
+        {"draw mode 7", [](Objective& o) { o.draw_mode = 7; }, err::kInvalidPropertyValue},
+        {"negative height", [](Objective& o) { o.height = -1; }, err::kInvalidPropertyValue},
+        {"width 20000", [](Objective& o) { o.width = 20000; }, err::kOverflow},
+        {"top -16385", [](Objective& o) { o.top = -16385; }, err::kOverflow},
+    };
+    for (const HostileObjective& c : cases) {
+        Objective bad = objective();
+        c.spoil(bad);
+        const QByteArray bytes = file_bytes(
+            kObjectiveSlotLength, 2, {packed(objective(), pack_objective), packed(bad, pack_objective)});
+        const ObjectiveFileItems read = read_objective_items(RecordImage(kObjectiveSlotLength, bytes));
+        EXPECT_EQ(read.error, c.error) << c.what;
+        EXPECT_TRUE(read.items.empty()) << c.what;
+    }
+    Objective edge = objective();
+    edge.width = 16383;
+    edge.left = -16384;
+    const QByteArray ok = file_bytes(kObjectiveSlotLength, 1, {packed(edge, pack_objective)});
+    EXPECT_TRUE(read_objective_items(RecordImage(kObjectiveSlotLength, ok)).ok());
+}
+
+TEST(ObjectiveFileCheck, RefusesBadCountsAndTextsPastTheirSlot) {
+    const QByteArray one = packed(objective(), pack_objective);
+    EXPECT_EQ(
+        read_objective_items(RecordImage(kObjectiveSlotLength, file_bytes(kObjectiveSlotLength, -1, {one})))
+            .error,
+        err::kBadRecordNumber);
+    // Five promised, two there: the missing ones read as blank slots, which are no objectives.
+    EXPECT_FALSE(read_objective_items(
+                     RecordImage(kObjectiveSlotLength, file_bytes(kObjectiveSlotLength, 5, {one, one})))
+                     .ok());
+    QByteArray long_name = one;
+    qToLittleEndian<qint16>(190, long_name.data());
+    EXPECT_FALSE(read_objective_items(
+                     RecordImage(kObjectiveSlotLength, file_bytes(kObjectiveSlotLength, 1, {long_name})))
+                     .ok());
+}
+
+struct HostileArea {
+    const char* what;
+    std::function<void(MapArea&)> spoil;
+    int error;
+};
+
+TEST(MapAreaFileCheck, RefusesWholeFilesWithDamagedValues) {
+    const HostileArea cases[] = {
+        {"next_node 0", [](MapArea& a) { a.next_node = 0; }, err::kSubscriptOutOfRange},
+        {"next_node 22", [](MapArea& a) { a.next_node = 22; }, err::kSubscriptOutOfRange},
+        {"next_node 30", [](MapArea& a) { a.next_node = 30; }, err::kSubscriptOutOfRange},
+        {"fill mode 3", [](MapArea& a) { a.fill_mode = 3; }, err::kInvalidPropertyValue},
+        {"pattern 9",
+         [](MapArea& a) {
+             a.fill_mode = kFillPattern;
+             a.fill = 9;
+         },
+         err::kInvalidPropertyValue},
+        {"draw mode 7", [](MapArea& a) { a.draw_mode = 7; }, err::kInvalidPropertyValue},
+        {"corner too far to double", [](MapArea& a) { a.nodes[3].x = 1 << 30; }, err::kOverflow},
+    };
+    for (const HostileArea& c : cases) {
+        MapArea bad = triangle();
+        c.spoil(bad);
+        const QByteArray bytes = file_bytes(kMapAreaSlotLength, 2,
+                                            {packed(triangle(), pack_map_area), packed(bad, pack_map_area)});
+        const MapAreaFileItems read = read_map_area_items(RecordImage(kMapAreaSlotLength, bytes));
+        EXPECT_EQ(read.error, c.error) << c.what;
+        EXPECT_TRUE(read.items.empty()) << c.what;
+    }
+    // Beyond next_node the nodes are not corners: whatever they hold is carried as it is.
+    MapArea unused = triangle();
+    unused.nodes[10] = {1 << 30, -(1 << 30) - 5};
+    const QByteArray ok = file_bytes(kMapAreaSlotLength, 1, {packed(unused, pack_map_area)});
+    EXPECT_TRUE(read_map_area_items(RecordImage(kMapAreaSlotLength, ok)).ok());
+}
+
+TEST(MapAreaFileCheck, RefusesBadCountsAndTextsPastTheirSlot) {
+    const QByteArray one = packed(triangle(), pack_map_area);
+    EXPECT_EQ(
+        read_map_area_items(RecordImage(kMapAreaSlotLength, file_bytes(kMapAreaSlotLength, -1, {one}))).error,
+        err::kBadRecordNumber);
+    EXPECT_FALSE(
+        read_map_area_items(RecordImage(kMapAreaSlotLength, file_bytes(kMapAreaSlotLength, 5, {one, one})))
+            .ok());
+    QByteArray long_name = one;
+    qToLittleEndian<qint16>(130, long_name.data());
+    EXPECT_FALSE(
+        read_map_area_items(RecordImage(kMapAreaSlotLength, file_bytes(kMapAreaSlotLength, 1, {long_name})))
+            .ok());
+}
+
+}  // namespace
+}  // namespace vimra
