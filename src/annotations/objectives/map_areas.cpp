@@ -37,10 +37,7 @@ MapAreas::~MapAreas() { delete window_.data(); }
 
 void MapAreas::changed() const { s_.changes.notify(ChangeKind::map_areas); }
 
-bool MapAreas::other_tool_running() const {
-    return s_.aoo_mode || s_.range_mode || s_.path_mode || s_.arrow_mode || s_.polyline_mode ||
-           s_.waypt_mode || s_.label_mode;
-}
+bool MapAreas::other_tool_running() const { return vimra::other_tool_running(s_, &State::freedraw_open); }
 
 void MapAreas::cmdFreedraw_Click() {
     if (window_) {

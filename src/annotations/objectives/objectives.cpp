@@ -13,16 +13,25 @@
 namespace vimra {
 
 Objectives::Objectives(State& state, MapMouse& mouse, QWidget* owner)
-    : s_(state), mouse_(mouse), owner_(owner), layer_(state, *mouse.view().picMap()) {
-    ArrayHandlers& h = layer_.lblObject().handlers();
-    h.mouse_down = [this](int i, int b, int sh, double x, double y) { lblObject_MouseDown(i, b, sh, x, y); };
-    h.mouse_move = [this](int i, int b, int sh, double x, double y) { lblObject_MouseMove(i, b, sh, x, y); };
-    h.drag_drop = [this](int i, Control& c, double x, double y) { lblObject_DragDrop(i, c, x, y); };
-    h.dbl_click = [this](int i) { lblObject_DblClick(i); };
+    : s_(state),
+      mouse_(mouse),
+      owner_(owner),
+      map_(mouse.view().picMap()),
+      layer_(state, *mouse.view().picMap()),
+      label_mouse_(std::make_unique<MapLabelMouse>(mouse, layer_.lblObject(), MapLabelKind::Objective)) {
+    label_mouse_->open_editor = [this](int index) { lblObject_DblClick(index); };
 }
 
-// The map picture may be gone already when the main window ends: only the dialog is ours to end.
-Objectives::~Objectives() { delete dialog_.data(); }
+// When the main window ends, its map picture goes before the tools wired into it: the label
+// handlers, which give the picture's array its handlers back, may only end while it is there.
+Objectives::~Objectives() {
+    if (map_) {
+        label_mouse_.reset();
+    } else {
+        (void)label_mouse_.release();  // a few bytes, once, at the end of the program
+    }
+    delete dialog_.data();
+}
 
 FrmAddObj& Objectives::frmAddObj() {
     if (!dialog_) dialog_ = new FrmAddObj(s_, layer_, preview_excerpt(s_.pic_map050), owner_);

@@ -3,13 +3,15 @@
 // (with the dialog's "return here" loop), moving by dragging the name label, editing and deleting
 // by double-clicking it, and the zoom rescaler. The dialog is loaded on first use and kept.
 //
-// The mouse handlers of the name labels live in objective_label_mouse.cpp.
+// The name labels' mouse handlers are the map's label handlers (interaction/label_mouse.h).
 
 #include "annotations/objectives/frm_add_obj.h"
 #include "annotations/objectives/objective_layer.h"
+#include "interaction/label_mouse.h"
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -17,12 +19,12 @@ namespace vimra {
 
 struct State;
 class MapMouse;
-class Control;
+class MapPicture;
 
 class Objectives {
 public:
-    // Puts the objectives' controls on the map and takes over lblObject's handlers; `owner` is
-    // the window the dialog belongs to.
+    // Puts the objectives' controls on the map and gives lblObject the map's label handlers;
+    // `owner` is the window the dialog belongs to.
     Objectives(State& state, MapMouse& mouse, QWidget* owner);
     ~Objectives();
     Objectives(const Objectives&) = delete;
@@ -40,17 +42,16 @@ public:
     void place_objective(double x, double y);
     void move_objective(int index);
 
-    // The handlers of lblObject (objective_label_mouse.cpp).
-    void lblObject_MouseDown(int index, int button, int shift, double x, double y);
-    void lblObject_MouseMove(int index, int button, int shift, double x, double y);
-    void lblObject_DragDrop(int index, Control& source, double x, double y);
+    // A double click on the name label of objective `index`: the dialog in editing mode.
     void lblObject_DblClick(int index);
 
 private:
     State& s_;
     MapMouse& mouse_;
     QWidget* owner_;
+    QPointer<MapPicture> map_;
     ObjectiveLayer layer_;
+    std::unique_ptr<MapLabelMouse> label_mouse_;
     QPointer<FrmAddObj> dialog_;
 };
 
