@@ -10,7 +10,9 @@
 #include "files/map_area_file.h"
 #include "files/objective_file.h"
 #include "model/state.h"
+#include "platform/canvas/label_control.h"
 #include "platform/canvas/map_picture.h"
+#include "platform/canvas/shape_control.h"
 #include "platform/core/codepage.h"
 #include "platform/ui/scripted_ui_services.h"
 
@@ -192,7 +194,8 @@ void BM_RepaintBareMap(benchmark::State& st) {
 
 // 200 objectives of the default design spread over the map, half of them opaque.
 void BM_RepaintWith200Objectives(benchmark::State& st) {
-    State s;
+    auto state = std::make_unique<State>();  // too large for the stack
+    State& s = *state;
     MapPicture map;
     install_map(map);
     ObjectiveLayer layer(s, map);
@@ -204,11 +207,20 @@ void BM_RepaintWith200Objectives(benchmark::State& st) {
         design.name = QStringLiteral("OBJECT %1").arg(i + 1);
         layer.place(100 + (i * 131) % 2450, 100 + (i * 71) % 1830, design);
     }
+    // Where a repaint's time goes: 0 everything; 1 labels only; 2 shapes only; 3 shapes only, all
+    // opaque; 4 shapes only, all semi-transparent; 5 shapes only, all rectangles.
+    for (int i = 0; i < kMaxObjectives; ++i) {
+        if (st.range(0) == 1) layer.shape(i).set_visible(false);
+        if (st.range(0) >= 2) layer.label(i).set_visible(false);
+        if (st.range(0) == 3) layer.shape(i).set_draw_mode(kDrawOpaque);
+        if (st.range(0) == 4) layer.shape(i).set_draw_mode(kDrawSemiTransparent);
+        if (st.range(0) == 5) layer.shape(i).set_shape(kShapeRectangle);
+    }
     for (auto _ : st) paint_view(map);
 }
 
 BENCHMARK(BM_RepaintBareMap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RepaintWith200Objectives)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintWith200Objectives)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadObjectives)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndDecodeObjectives)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadObjectivesWithControls)->Unit(benchmark::kMicrosecond);
@@ -232,7 +244,12 @@ int main(int argc, char** argv) {
     TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Judged by this one: within 2 x.
-    print_ratio(reporter, "repaint with 200 objectives / bare map", "BM_RepaintWith200Objectives",
+    print_ratio(reporter, "repaint with 200 objectives / bare map", "BM_RepaintWith200Objectives/0",
+                "BM_RepaintBareMap");
+    print_ratio(reporter, "  labels only / bare map", "BM_RepaintWith200Objectives/1", "BM_RepaintBareMap");
+    print_ratio(reporter, "  opaque shapes only / bare map", "BM_RepaintWith200Objectives/3",
+                "BM_RepaintBareMap");
+    print_ratio(reporter, "  semi-transparent shapes only / bare map", "BM_RepaintWith200Objectives/4",
                 "BM_RepaintBareMap");
     // Judged by these two: within 3 x.
     print_ratio(reporter, "objectives: load / read + decode texts", "BM_LoadObjectives",

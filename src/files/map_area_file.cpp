@@ -5,6 +5,8 @@
 #include "platform/core/codepage.h"
 #include "platform/core/run_time_error.h"
 
+#include <QtEndian>
+
 namespace vimra {
 namespace {
 
@@ -24,6 +26,31 @@ int map_area_error(const MapArea& a) {
     return 0;
 }
 
+// The 21 nodes straight from the slot's bytes where the file holds them whole: they are most of an
+// item, and taking them member by member costs a load several times the reading of the file.
+void unpack_nodes(ItemReader& r, QByteArrayView slot, MapArea& a) {
+    const int at = r.position();
+    constexpr int kNodeBytes = 8 * (kMaxNodes + 1);
+    if (!r.ok() || at + kNodeBytes > slot.size()) {
+        r.read_points(a.nodes);
+        return;
+    }
+    const char* p = slot.data() + at;
+    for (MapPoint& node : a.nodes) {
+        node.x = qFromLittleEndian<qint32>(p);
+        node.y = qFromLittleEndian<qint32>(p + 4);
+        p += 8;
+    }
+}
+
+void unpack_fixed(ItemReader& r, MapArea& a) {
+    a.name = r.read_text();
+    a.fill_mode = r.read_i16();
+    a.draw_mode = r.read_i16();
+    a.fill = r.read_i32();
+    a.next_node = r.read_i16();
+}
+
 }  // namespace
 
 int map_area_name_room() { return kMapAreaSlotLength - kMapAreaItemFixedBytes; }
@@ -38,11 +65,7 @@ void pack_map_area(ItemWriter& w, const MapArea& a) {
 }
 
 void unpack_map_area(ItemReader& r, MapArea& a) {
-    a.name = r.read_text();
-    a.fill_mode = r.read_i16();
-    a.draw_mode = r.read_i16();
-    a.fill = r.read_i32();
-    a.next_node = r.read_i16();
+    unpack_fixed(r, a);
     r.read_points(a.nodes);
 }
 
@@ -57,9 +80,11 @@ MapAreaFileItems read_map_area_items(const RecordImage& image) {
     }
     out.items.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-        ItemReader r = image.item(k + 1);
+        const QByteArrayView slot = image.item_bytes(k + 1);
+        ItemReader r(QByteArray::fromRawData(slot.data(), slot.size()), image.slot_length());
         MapArea& a = out.items[static_cast<std::size_t>(k)];
-        unpack_map_area(r, a);
+        unpack_fixed(r, a);
+        unpack_nodes(r, slot, a);
         out.error = r.ok() ? map_area_error(a) : error_number(r.failure());
         if (out.error != 0) {
             out.items.clear();

@@ -56,7 +56,8 @@ ObjectiveFileItems read_objective_items(const RecordImage& image) {
     }
     out.items.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-        ItemReader r = image.item(k + 1);
+        const QByteArrayView slot = image.item_bytes(k + 1);
+        ItemReader r(QByteArray::fromRawData(slot.data(), slot.size()), image.slot_length());
         Objective& o = out.items[static_cast<std::size_t>(k)];
         unpack_objective(r, o);
         out.error = r.ok() ? objective_error(o) : error_number(r.failure());

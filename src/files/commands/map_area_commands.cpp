@@ -43,6 +43,7 @@ bool map_area_to_base_scale(MapArea& a, int zoom_level) {
 }
 
 void map_area_to_current_zoom(MapArea& a, int zoom_level) {
+    if (zoom_level == 2) return;
     for (int j = 1; j <= corners(a); ++j) {
         MapPoint& p = a.nodes[static_cast<std::size_t>(j)];
         for (std::int32_t* v : {&p.x, &p.y}) {

@@ -41,6 +41,7 @@ bool objective_to_base_scale(Objective& o, int zoom_level) {
 }
 
 void objective_to_current_zoom(Objective& o, int zoom_level) {
+    if (zoom_level == 2) return;
     for (std::int16_t* v : scaled_fields(o)) {
         if (zoom_level == 1) *v = static_cast<std::int16_t>(round_half_even(*v / 2.0));
         if (zoom_level == 3) *v = static_cast<std::int16_t>(*v * 2);  // the file's values fit doubled
