@@ -99,10 +99,11 @@ void ShapeControl::paint(QPainter& painter) const {
     const int inset = border ? border_width_ : 0;
     const QRectF inner = QRectF(r).adjusted(inset, inset, -inset, -inset);
     painter.setPen(Qt::NoPen);
-    if (!inner.isEmpty()) {
+    const Qt::BrushStyle fill = brush_style_for_fill_style(fill_style_);
+    // An outline alone (a range circle) builds no interior.
+    if (!inner.isEmpty() && (back_style_ != 0 || fill != Qt::NoBrush)) {
         const QPainterPath interior = outline(shape_, inner);
         if (back_style_ != 0) painter.fillPath(interior, resolve_colour(back_colour_));
-        const Qt::BrushStyle fill = brush_style_for_fill_style(fill_style_);
         if (fill != Qt::NoBrush) {
             const QBrush brush(resolve_colour(fill_colour_), fill);
             if (needs_masked_hatch(painter, brush)) {
@@ -120,7 +121,16 @@ void ShapeControl::paint(QPainter& painter) const {
         const QRectF line_rect = QRectF(r).adjusted(half, half, -1 - half, -1 - half);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(pen);
-        painter.drawPath(outline(shape_, line_rect));
+        if (is_round(shape_) && border_width_ == 1 && style == Qt::SolidLine &&
+            !painter.testRenderHint(QPainter::Antialiasing)) {
+            // A thin outline of whole pixels: the rasteriser's integer ellipse is several times
+            // faster than stroking the curve, and the observation points bring hundreds of them.
+            // An integer rectangle's ellipse reaches one pixel further right and down than the
+            // curve's, hence the smaller rectangle.
+            painter.drawEllipse(line_rect.toRect().adjusted(0, 0, -1, -1));
+        } else {
+            painter.drawPath(outline(shape_, line_rect));
+        }
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
