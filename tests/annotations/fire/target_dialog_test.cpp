@@ -280,5 +280,38 @@ TEST_F(TargetDialog, ClearEverythingTakesEveryTargetOffTheMap) {
     EXPECT_TRUE(trp(1).visible());
 }
 
+// An editor opened from an icon that takes its point from the map comes back in edit mode, and
+// Update moves that target, not a new one.
+TEST_F(TargetDialog, EditModeTakesItsPointFromTheMapAndStaysInEditMode) {
+    place("48", "58", 1, "T7");
+    EXPECT_TRUE(
+        press_opens<FrmNumTarget>(centre(trp(1)), [&](FrmNumTarget& d) { d.cmdSelectCoord()->click(); }));
+    EXPECT_TRUE(w->map_mouse().coord_requests().setnumtarg);
+    EXPECT_TRUE(press_opens<FrmNumTarget>(QPointF(1000.7, 800.2), [&](FrmNumTarget& d) {
+        EXPECT_EQ(d.cmdUpdate()->text(), QStringLiteral("Update"));
+        EXPECT_EQ(d.txtLongdata()->text(), QStringLiteral("4892"));
+        EXPECT_EQ(d.txtLatdata()->text(), QStringLiteral("5860"));
+        EXPECT_EQ(d.txtTRPno()->text(), QStringLiteral("T7"));
+        d.cmdUpdate()->click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(s->target_count, 1);
+    EXPECT_EQ(s->arty_targets[1].east, 4892);
+    EXPECT_EQ(s->arty_targets[1].north, 5860);
+    EXPECT_EQ(centre(trp(1)), QPointF(1000, 800));
+}
+
+// Clear everything while an editor waits for its point: the wait ends with the dialog, so the
+// next click on the map opens nothing.
+TEST_F(TargetDialog, ClearEverythingEndsAPendingSelection) {
+    place("48", "58", 0);
+    EXPECT_TRUE(
+        press_opens<FrmNumTarget>(centre(trp(1)), [&](FrmNumTarget& d) { d.cmdSelectCoord()->click(); }));
+    w->data_kinds()[DataKind::Targets].clear();
+    EXPECT_FALSE(w->map_mouse().coord_requests().setnumtarg);
+    EXPECT_FALSE(press_opens<FrmNumTarget>(QPointF(1000, 800), [](FrmNumTarget&) {}));
+    EXPECT_EQ(s->target_count, 0);
+}
+
 }  // namespace
 }  // namespace vimra
