@@ -7,6 +7,8 @@
 
 #include "app/frm_map.h"
 #include "app/startup/map_set_loader.h"
+#include "files/export/bmp_file.h"
+#include "files/export/export_layers.h"
 #include "files/export/map_export.h"
 #include "map/map_view.h"
 #include "model/state.h"
@@ -212,6 +214,25 @@ void run(const QString& folder, int factor, const QString& out_dir) {
         if (number != 0) std::printf("export failed: %d\n", number);
         alone_ms.push_back(
             qt_alone_ms(big_jpg, c.s->pic_map025.size(), out_dir + QStringLiteral("/alone.bmp")));
+    }
+    // Where the time goes: the hidden zoom steps, the layers, the file.
+    {
+        QElapsedTimer t;
+        t.start();
+        c.w->mnuZoomOut_Click();
+        const double zoom_out = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        const QImage picture = render_map_export(*c.s, ExportControls::from_map(*c.w->view().picMap()),
+                                                 c.s->pic_map025);
+        const double layers = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        write_bmp_file(out_dir + QStringLiteral("/part.bmp"), picture);
+        const double file = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        c.w->mnuZoomIn_Click();
+        const double zoom_in = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        std::printf("  zoom out %.1f ms, layers %.1f ms, bmp file %.1f ms, zoom in %.1f ms\n", zoom_out,
+                    layers, file, zoom_in);
     }
     const double e = median(export_ms), a = median(alone_ms);
     std::printf("map %dx%d: export %.1f ms, decode jpg + write bmp %.1f ms, ratio %.2f x\n",

@@ -4,15 +4,21 @@
 #include "map/overlay_inputs.h"
 #include "model/state.h"
 #include "platform/canvas/control_array.h"
-#include "platform/canvas/drawing_surface.h"
+#include "platform/canvas/draw_rules.h"
+#include "platform/canvas/figure_renderer.h"
 #include "platform/canvas/image_control.h"
 #include "platform/canvas/label_control.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/shape_control.h"
 #include "platform/core/conventions.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace vimra {
 namespace {
@@ -30,10 +36,147 @@ const T* element(const ControlArray<T>* array, int index) {
     return array && array->exists(index) ? &(*array)(index) : nullptr;
 }
 
+// The export's picture surface: attributes that persist from step to step as a picture
+// surface's do, each step drawn by the shared rules (draw_rules.h) with one renderer over one
+// painter for the whole picture. Tens of thousands of steps go into one export; a painter and
+// a renderer of their own for each step cost ten times the drawing.
+class ExportSurface {
+public:
+    explicit ExportSurface(QImage& image) : painter_(&image), renderer_(painter_) {}
+
+    void set_draw_width(int width) { a_.draw_width = width < 1 ? 1 : width; }
+    void set_draw_mode(int mode) { a_.draw_mode = mode; }
+    void set_fore_colour(std::int32_t colour) { a_.fore_colour = colour; }
+    void set_fill_style(int style) { a_.fill_style = style; }
+    void set_fill_colour(std::int32_t colour) { a_.fill_colour = colour; }
+    void set_font(const FontSpec& font) { a_.font = font; }
+    void set_current_x(double x) { a_.current_x = x; }
+    void set_current_y(double y) { a_.current_y = y; }
+
+    void line(double x1, double y1, double x2, double y2) {
+        Figure f;
+        f.kind = Figure::Kind::Line;
+        f.line = QLineF(x1, y1, x2, y2);
+        draw(f, figure_style(a_, a_.fore_colour, false), a_.draw_width);
+    }
+    // The box with corners (x1, y1) and (x2, y2): its outline with the pen and its interior with
+    // the fill, or (filled_with_pen) all of it in `colour`.
+    void box(double x1, double y1, double x2, double y2, bool filled_with_pen, std::int32_t colour) {
+        const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        Figure f;
+        f.kind = Figure::Kind::Rect;
+        if (!filled_with_pen) {
+            f.rect = r;
+            draw(f, figure_style(a_, colour, true), a_.draw_width);
+            return;
+        }
+        // Both corners belong to the box.
+        f.rect = QRectF(QRect(
+            QPoint(static_cast<int>(std::nearbyint(r.left())), static_cast<int>(std::nearbyint(r.top()))),
+            QPoint(static_cast<int>(std::nearbyint(r.right())),
+                   static_cast<int>(std::nearbyint(r.bottom())))));
+        draw(f, FigureStyle{Qt::NoPen, QBrush(resolve_colour(colour)), a_.draw_mode}, 0);
+    }
+    void ellipse(double x, double y, double radius, double aspect) {
+        Figure f;
+        f.kind = Figure::Kind::Ellipse;
+        f.rect = ellipse_bounds(x, y, radius, aspect);
+        draw(f, figure_style(a_, a_.fore_colour, true), a_.draw_width);
+    }
+    void arc(double x, double y, double radius, double start, double end) {
+        Figure f;
+        f.kind = Figure::Kind::Arc;
+        f.rect = ellipse_bounds(x, y, radius);
+        f.angles = arc_angles(start, end);
+        draw(f, figure_style(a_, a_.fore_colour, false), a_.draw_width);
+    }
+    void polygon(const MapPoint* points, int count) {
+        points_step(Figure::Kind::Polygon, points, count, true);
+    }
+    void polyline(const MapPoint* points, int count) {
+        points_step(Figure::Kind::Polyline, points, count, false);
+    }
+    // Text at the text position in the pen colour, which then goes to the start of the next line.
+    void print(const QString& text) {
+        const QFont& font = font_of(a_.font);
+        TextStep step;
+        step.text = static_text(text);
+        step.font = font;
+        step.colour = resolve_colour(a_.fore_colour);
+        step.at = QPointF(a_.current_x, a_.current_y);
+        renderer_.draw(step);
+        a_.current_x = 0;
+        a_.current_y += QFontMetricsF(font).height();
+    }
+    // A picture into a box: SRCCOPY leaves fully transparent pixels out, SRCAND counts them white.
+    void picture(const QImage& picture, const QRectF& target, std::uint32_t op) {
+        if (picture.isNull() || target.isEmpty()) return;
+        painter_.setCompositionMode(composition_for_raster_op(op));
+        painter_.drawImage(target, op == raster_op::kSrcCopy ? picture : on_white(picture));
+    }
+
+private:
+    void draw(const Figure& f, const FigureStyle& style, double pen_width) {
+        const QRect reach = FigureRenderer::reach_of(f.extent(), pen_width);
+        if (drawn_by_painter(f, style)) {
+            renderer_.draw(f, style, reach);
+            return;
+        }
+        // A raster mode combines pixels through a scratch mask as large as what the renderer
+        // may draw on: clipped to the figure's reach, each mask stays the figure's size instead
+        // of growing towards the whole map as figures fall all over it.
+        painter_.save();
+        painter_.setClipRect(reach);
+        FigureRenderer(painter_).draw(f, style, reach);
+        painter_.restore();
+    }
+    static bool drawn_by_painter(const Figure& f, const FigureStyle& style) {
+        const bool hatched = f.has_interior() && style.brush.style() >= Qt::HorPattern &&
+                             style.brush.style() <= Qt::DiagCrossPattern;
+        return !hatched && composition_for_draw_mode(style.draw_mode) == QPainter::CompositionMode_SourceOver;
+    }
+    void points_step(Figure::Kind kind, const MapPoint* points, int count, bool filled) {
+        if (count < 2 || !points) return;
+        Figure f;
+        f.kind = kind;
+        f.points = QPolygon(count);
+        for (int i = 0; i < count; ++i) f.points[i] = QPoint(points[i].x, points[i].y);
+        draw(f, figure_style(a_, a_.fore_colour, filled), a_.draw_width);
+    }
+    const QFont& font_of(const FontSpec& spec) {
+        if (!font_spec_ || !(*font_spec_ == spec)) {
+            font_spec_ = spec;
+            font_ = make_font(spec);
+        }
+        return font_;
+    }
+    // The icons of one kind share a few pictures: each is flattened onto white once.
+    const QImage& on_white(const QImage& picture) {
+        if (!picture.hasAlphaChannel()) return picture;
+        auto it = flattened_.find(picture.cacheKey());
+        if (it == flattened_.end()) {
+            QImage flat(picture.size(), QImage::Format_RGB32);
+            flat.fill(Qt::white);
+            QPainter p(&flat);
+            p.drawImage(0, 0, picture);
+            p.end();
+            it = flattened_.insert(picture.cacheKey(), flat);
+        }
+        return *it;
+    }
+
+    QPainter painter_;
+    FigureRenderer renderer_;
+    DrawAttributes a_;
+    std::optional<FontSpec> font_spec_;
+    QFont font_;
+    QHash<qint64, QImage> flattened_;
+};
+
 // Draws one picture's layers; every step in copy mode unless it says otherwise.
 class ExportPainter {
 public:
-    ExportPainter(const State& s, const ExportControls& c, DrawingSurface& surface)
+    ExportPainter(const State& s, const ExportControls& c, ExportSurface& surface)
         : s_(s), c_(c), d_(surface) {}
 
     void map_areas();
@@ -70,7 +213,7 @@ private:
 
     const State& s_;
     const ExportControls& c_;
-    DrawingSurface& d_;
+    ExportSurface& d_;
 };
 
 void ExportPainter::map_areas() {
@@ -111,10 +254,10 @@ void ExportPainter::objectives() {
             } else {
                 const double radius = std::max(r.width(), r.height()) / 2;
                 const double aspect = r.width() > 0 ? r.height() / r.width() : 1.0;
-                d_.circle(r.center().x(), r.center().y(), radius, {}, {}, {}, aspect);
+                d_.ellipse(r.center().x(), r.center().y(), radius, aspect);
                 d_.set_fill_style(fill_style::kTransparent);
                 d_.set_fore_colour(kBlack);
-                d_.circle(r.center().x(), r.center().y(), radius, {}, {}, {}, aspect);
+                d_.ellipse(r.center().x(), r.center().y(), radius, aspect);
             }
             d_.set_draw_mode(draw_mode::kCopyPen);
         }
@@ -169,7 +312,7 @@ void ExportPainter::orientation_arcs() {
                              round_half_even(icon->top() + icon->height() / 2));
         d_.set_fore_colour(side_colour(s_, u));
         if (const auto arc = orientation_arc(u.orientation, centre, radius))
-            d_.circle(arc->x, arc->y, arc->radius, {}, arc->start, arc->end);
+            d_.arc(arc->x, arc->y, arc->radius, arc->start, arc->end);
     }
     d_.set_fore_colour(kBlack);
 }
@@ -209,7 +352,7 @@ void ExportPainter::units() {
             if (const LabelControl* tag = element(c_.lblUnitName, i)) name_box(*tag, 2);
         }
         if (s_.savemap_units && icon && icon->visible()) {
-            d_.paint_picture(icon->picture(), icon->geometry(), {}, raster_op::kSrcCopy);
+            d_.picture(icon->picture(), icon->geometry(), raster_op::kSrcCopy);
         }
     }
 }
@@ -217,8 +360,7 @@ void ExportPainter::units() {
 void ExportPainter::icons(const ControlArray<ImageControl>* array, int last) {
     for (int i = 1; i <= last; ++i) {
         const ImageControl* icon = element(array, i);
-        if (icon && icon->visible())
-            d_.paint_picture(icon->picture(), icon->geometry(), {}, raster_op::kSrcAnd);
+        if (icon && icon->visible()) d_.picture(icon->picture(), icon->geometry(), raster_op::kSrcAnd);
     }
 }
 
@@ -244,6 +386,20 @@ void ExportPainter::labels() {
     }
 }
 
+void paint_layers(const State& s, const ExportControls& controls, ExportSurface& surface) {
+    ExportPainter p(s, controls, surface);
+    if (s.savemap_map_areas) p.map_areas();
+    if (s.savemap_objectives) p.objectives();
+    if (s.savemap_polylines) p.polylines();
+    if (s.savemap_arrows) p.arrows();
+    if (s.savemap_orientation) p.orientation_arcs();
+    p.units();
+    if (s.savemap_targets) p.icons(controls.imgTrp, std::clamp<int>(s.target_count, 0, kMaxArtyTargets));
+    if (s.savemap_ops) p.icons(controls.imgOP, std::clamp<int>(s.op_count, 0, kMaxObsPoints));
+    if (s.savemap_gs) p.icons(controls.imgGS, std::clamp<int>(s.gs_count, 0, kMaxGsMissions));
+    if (s.savemap_labels) p.labels();
+}
+
 }  // namespace
 
 ExportControls ExportControls::from_map(const MapPicture& map) {
@@ -265,27 +421,18 @@ int export_pen_width(int stored_width, int pixperkm) {
 }
 
 QImage render_map_export(const State& s, const ExportControls& controls, const QImage& base) {
-    DrawingSurface surface;
-    surface.set_background(kWhite, base);
-    surface.set_size(base.size());
-    surface.set_persistent(true);
-    // The grid's pen and font, as the map view leaves them before its layers.
-    surface.set_draw_width(1);
-    surface.set_fore_colour(0xC00000);
-    surface.set_font(FontSpec{QStringLiteral("MS Sans Serif"), 9, true});
-
-    ExportPainter p(s, controls, surface);
-    if (s.savemap_map_areas) p.map_areas();
-    if (s.savemap_objectives) p.objectives();
-    if (s.savemap_polylines) p.polylines();
-    if (s.savemap_arrows) p.arrows();
-    if (s.savemap_orientation) p.orientation_arcs();
-    p.units();
-    if (s.savemap_targets) p.icons(controls.imgTrp, std::clamp<int>(s.target_count, 0, kMaxArtyTargets));
-    if (s.savemap_ops) p.icons(controls.imgOP, std::clamp<int>(s.op_count, 0, kMaxObsPoints));
-    if (s.savemap_gs) p.icons(controls.imgGS, std::clamp<int>(s.gs_count, 0, kMaxGsMissions));
-    if (s.savemap_labels) p.labels();
-    return surface.persistent_image();
+    // The picture starts as the 25 % map whatever the view shows.
+    QImage image = base.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    {
+        ExportSurface surface(image);
+        // The grid's pen and font, as the map view leaves them before its layers.
+        surface.set_draw_width(1);
+        surface.set_fore_colour(0xC00000);
+        surface.set_font(FontSpec{QStringLiteral("MS Sans Serif"), 9, true});
+        paint_layers(s, controls, surface);
+    }
+    return image;
 }
 
 }  // namespace vimra
