@@ -1,0 +1,70 @@
+// "Generate text report" of the orders dialog as the user meets it: Write orders on the panel,
+// the dialog's choices, its button, then the message or the file.
+
+#include "orders/dialog/orders_fixture.h"
+#include "orders/reports/report_commands.h"
+#include "platform/ui/option_group.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace vimra {
+namespace {
+
+using testing_orders::OrdersTest;
+
+QStringList file_lines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+TEST_F(OrdersTest, TheReportButtonRefusesThenWritesWhatTheDialogShows) {
+    script.set_auto_ok(true);
+    const QString path = folder.file(QStringLiteral("alpha orders.txt"));
+    const Unit before = unit(0);
+    bool red = false;
+    ASSERT_TRUE(write_orders([&](FrmOrders& d) {
+        d.optSpeed().clear();
+        d.optCombat().clear();
+        d.button("cmdReport")->click();
+        d.optSpeed().select(0);
+        d.button("cmdReport")->click();
+        d.optCombat().select(0);
+        d.txtEndCoord()->setText(QStringLiteral("XXXX - YYYY"));
+        d.button("cmdReport")->click();
+        red = d.txtEndCoord()->palette().color(QPalette::Text) == QColor(Qt::red);
+        d.txtEndCoord()->setText(QStringLiteral("33.00 - 72.60"));
+        script.file(path);
+        d.button("cmdReport")->click();
+        script.answer(MsgAnswer::Yes);
+        d.button("cmdCancel")->click();
+    }));
+    EXPECT_EQ(
+        script.messages().mid(0, 3),
+        (QStringList{QStringLiteral("You must select a speed."),
+                     QStringLiteral("You must select a combat mode."),
+                     QStringLiteral(
+                         "Incorrect format on End-Coordinates. Either enter a new one or add a waypoint.")}));
+    EXPECT_EQ(script.messages().size(), 4);  // and the Cancel question
+    EXPECT_TRUE(red);
+    const QStringList lines = file_lines(path);
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_EQ(lines[0], QString(39, u' ') + QStringLiteral("UNIT REPORT"));
+    EXPECT_EQ(lines[2], QStringLiteral("NAME: Alpha"));
+    EXPECT_TRUE(
+        lines[11].startsWith(QStringLiteral("LOCATION AT END : 33.00 - 72.60    END DATE/TIME IS    : ")))
+        << lines[11].toStdString();
+    EXPECT_TRUE(lines[13].startsWith(QStringLiteral("SPEED: "))) << lines[13].toStdString();
+    EXPECT_EQ(lines[13].indexOf(QStringLiteral("COMBAT MODE: ")) % 14, 0);
+    EXPECT_TRUE(unit(0) == before);  // the report changes nothing
+    EXPECT_TRUE(s->units_saved);
+}
+
+}  // namespace
+}  // namespace vimra
