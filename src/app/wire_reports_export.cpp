@@ -3,21 +3,12 @@
 #include "files/export/map_export.h"
 #include "map/map_view.h"
 #include "map/overlay_painter.h"
-#include "orders/dialog/frm_orders.h"
-#include "orders/dialog/orders_command.h"
 #include "orders/reports/report_commands.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/option_group.h"
 #include "platform/ui/menu_check.h"
 #include "units/unit_layer.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPalette>
-#include <QPlainTextEdit>
 
 namespace vimra {
 namespace {
@@ -28,48 +19,6 @@ public:
     MapExportHolder(FrmMap& w, MapExportHost host) : QObject(&w), commands(std::move(host)) {}
     MapExport commands;
 };
-
-// The orders dialog's own file dialog for the unit report: it keeps the name chosen last for the
-// next report, also after the dialog is unloaded.
-class ReportDialogHolder : public QObject {
-public:
-    explicit ReportDialogHolder(QObject* parent) : QObject(parent) {}
-    FileDialog comdlg;
-};
-
-// What the orders dialog shows at this moment, choices not yet saved included.
-UnitReportInput report_input(const FrmOrders& d, const State& s) {
-    UnitReportInput in;
-    in.unit = &d.unit();
-    if (d.optSpeed().selected() >= 0) in.speed = d.vars().speed;
-    if (d.optCombat().selected() >= 0) in.combat = d.vars().combat;
-    in.start_coord = d.lblStartCoord()->text();
-    in.start_date = d.lblCurdate()->text();
-    in.end_coord = d.txtEndCoord()->text();
-    in.end_date = d.lblEndDate()->text();
-    in.free_text = d.txtFreetext()->toPlainText();
-    for (int i = 0; i < d.lstWaypoints()->count(); ++i) in.waypoints << d.lstWaypoints()->item(i)->text();
-    in.pixperkm = s.pixperkm;
-    return in;
-}
-
-void refuse_end_coord(FrmOrders& d) {
-    QLineEdit* box = d.txtEndCoord();
-    box->setFocus();
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, Qt::red);
-    box->setPalette(palette);
-}
-
-void wire_unit_report(FrmMap& w) {
-    auto* orders = w.findChild<OrdersCommand*>(QStringLiteral("orders"));
-    if (orders == nullptr) return;
-    auto* holder = new ReportDialogHolder(&w);
-    orders->services().report = [&w, holder](FrmOrders& d) {
-        write_unit_report(report_input(d, w.state()), holder->comdlg, w.state().app_path,
-                          [&d] { refuse_end_coord(d); });
-    };
-}
 
 void wire_unit_lists(FrmMap& w) {
     auto list = [&w](UnitListKind kind) {
@@ -108,7 +57,6 @@ void wire_map_export(FrmMap& w) {
 }  // namespace
 
 void wire_reports_export(FrmMap& w) {
-    wire_unit_report(w);
     wire_unit_lists(w);
     wire_map_export(w);
 }

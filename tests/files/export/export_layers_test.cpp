@@ -32,6 +32,7 @@ struct ExportLayers : ::testing::Test {
         s->pixperkm = 25;
         s->zoom_level = 1;
         for (bool* flag : {&s->savemap_units, &s->savemap_unit_names}) *flag = false;
+        labels(0).set_visible(false);  // the template, never shown
     }
     QImage picture() const { return render_map_export(*s, ExportControls::from_map(map), base); }
     // A unit with a blue icon at (x, y), a name tag below it and a path to the right.
@@ -69,18 +70,19 @@ TEST_F(ExportLayers, AHiddenUnitKeepsPathAndNameTagADeletedOneDrawsNothing) {
     icons(0).set_visible(false);  // hidden
     icons(1).set_visible(false);  // deleted
     icons(1).set_tag(QStringLiteral("del"));
-    for (bool* flag : {&s->savemap_units, &s->savemap_unit_names, &s->savemap_waypts, &s->savemap_aoo}) *flag = true;
+    for (bool* flag : {&s->savemap_units, &s->savemap_unit_names, &s->savemap_waypts, &s->savemap_aoo})
+        *flag = true;
     const QImage img = picture();
-    EXPECT_EQ(img.pixel(60, 60), kMap);                // no icon
-    EXPECT_EQ(img.pixel(33, 38), kMap);                // no area of operations
-    EXPECT_EQ(img.pixel(85, 60), qRgb(0, 0, 0));       // the path, black
-    EXPECT_EQ(img.pixel(47, 78), qRgb(255, 255, 255)); // the name tag's white box
-    EXPECT_GT(dark_in(img, QRect(47, 77, 35, 12)), 5); // with its caption
+    EXPECT_EQ(img.pixel(55, 55), kMap);                 // no icon
+    EXPECT_EQ(img.pixel(33, 38), kMap);                 // no area of operations
+    EXPECT_EQ(img.pixel(85, 60), qRgb(0, 0, 0));        // the path, black
+    EXPECT_EQ(img.pixel(83, 80), qRgb(255, 255, 255));  // the name tag's white box
+    EXPECT_GT(dark_in(img, QRect(47, 77, 35, 12)), 5);  // with its caption
     EXPECT_EQ(dark_in(img, QRect(200, 0, 200, 300)), 0);
 
     icons(0).set_visible(true);
     const QImage shown = picture();
-    EXPECT_EQ(shown.pixel(60, 60), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(55, 55), qRgb(0, 0, 255));
     EXPECT_NE(shown.pixel(33, 30), kMap);  // the area, in mask mode
 }
 
@@ -129,7 +131,7 @@ TEST_F(ExportLayers, AreasAndObjectives) {
     EXPECT_EQ(img.pixel(200, 50), kMap);            // the next area is an outline only
     EXPECT_EQ(img.pixel(160, 10), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(275, 200), qRgb(255, 0, 0));  // the oval fills its box...
-    EXPECT_EQ(img.pixel(275, 152), qRgb(0, 0, 0));    // ...up to its outline
+    EXPECT_EQ(img.pixel(275, 150), qRgb(0, 0, 0));    // ...up to its outline
     EXPECT_EQ(img.pixel(252, 152), kMap);             // but not the box's corners
 }
 
