@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <cmath>
 #include <optional>
 
@@ -183,10 +184,14 @@ void LabelFileCommands::load_from(const QString& path) {
         return;
     }
     const QString fallback = first_screen_font();
+    // Asking the font configuration about a face takes long; a file names few faces.
+    QHash<QString, bool> installed;
     try {
         for (int k = 0; k < n; ++k) {
             const LabelFileItem& item = file.items[static_cast<std::size_t>(k)];
             LabelControl& l = labels_.load(first + k);
+            // Measured once, when everything that sizes it is set.
+            l.set_auto_size(false);
             FontSpec font;
             font.name = item.font_name;
             font.size = item.font_size;
@@ -197,7 +202,9 @@ void LabelFileCommands::load_from(const QString& path) {
             // A size the platform refuses brings the replacement face along, since the face is
             // set last; a face it lacks keeps the size read.
             const bool size_ok = font_size_settable(font.size);
-            if (!size_ok || !font_installed(font.name)) {
+            auto known = installed.find(font.name);
+            if (known == installed.end()) known = installed.insert(font.name, font_installed(font.name));
+            if (!size_ok || !*known) {
                 warn_missing_font(s_, fallback);
                 font.name = fallback;
                 if (!size_ok) font.size = 10;
@@ -209,6 +216,7 @@ void LabelFileCommands::load_from(const QString& path) {
             l.set_border_style(item.border_style);
             l.set_back_style(item.back_style);
             l.set_font(font);
+            l.set_auto_size(true);
             const QPointF corner = label_corner_at_zoom(item.top, item.left, l.width(), l.height(),
                                                         s_.zoom_level, s_.pref_zoom_labels);
             l.move(corner.x(), corner.y());

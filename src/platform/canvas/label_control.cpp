@@ -4,10 +4,36 @@
 #include "platform/core/colour.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <bit>
 #include <cmath>
 
 namespace vimra {
+
+namespace {
+
+// Shaping a caption is most of what sizing a label costs, and a zoom step or a load sizes
+// thousands of labels, mostly in captions and fonts met before: the same face, size, style and
+// caption always measure the same (fonts are laid out at a fixed resolution).
+QSizeF text_size(const QFont& font, const FontSpec& spec, const QString& caption) {
+    static QHash<QString, QSizeF> measured;
+    QString key = spec.name;
+    key += QChar(u'\x1f');
+    // The size's bits, not its digits: formatting a double costs more than the lookup saves.
+    const auto bits = std::bit_cast<quint64>(spec.size);
+    for (int i = 0; i < 4; ++i) key += QChar(static_cast<char16_t>(bits >> (16 * i)));
+    key += QChar(u'0' + (spec.bold ? 1 : 0) + (spec.italic ? 2 : 0) + (spec.underline ? 4 : 0) +
+                 (spec.strikethrough ? 8 : 0));
+    key += caption;
+    if (const auto it = measured.constFind(key); it != measured.cend()) return *it;
+    if (measured.size() > 100000) measured.clear();
+    const QSizeF size = QFontMetricsF(font).size(0, caption.isEmpty() ? QStringLiteral(" ") : caption);
+    measured.insert(key, size);
+    return size;
+}
+
+}  // namespace
 
 LabelControl::LabelControl()
     : BoxControl(kKind),
@@ -104,7 +130,7 @@ void LabelControl::look_changed() {
 void LabelControl::text_changed() {
     rendering_.valid = false;
     if (auto_size_) {
-        const QSizeF text = QFontMetricsF(font_).size(0, caption_.isEmpty() ? QStringLiteral(" ") : caption_);
+        const QSizeF text = text_size(font_, font_spec_, caption_);
         const double w = caption_.isEmpty() ? 0.0 : std::ceil(text.width());
         move(left(), top(), w + 2 * frame(), std::ceil(text.height()) + 2 * frame());
     }

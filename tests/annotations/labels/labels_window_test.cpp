@@ -13,7 +13,11 @@
 #include "platform/canvas/system_colour.h"
 #include "platform/core/support_address.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
 #include "support/main_window.h"
+#include "units/unit_layer.h"
+#include "interaction/map_mouse.h"
+#include "platform/canvas/line_control.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -434,6 +438,35 @@ TEST_F(LabelsWindow, ALabelIsDraggedAndAClickWithoutMovingLeavesItInPlace) {
     EXPECT_NEAR(l.left(), before.left(), 0.5);
     EXPECT_NEAR(l.top(), before.top(), 0.5);
     EXPECT_FALSE(s->labels_saved);
+}
+
+// In range mode a click on a label anchors the range at the point under the pointer, and the
+// label stays where it is. A unit's name tag is never dragged.
+TEST_F(LabelsWindow, ToolsWorkThroughLabelsAndNameTagsAreNeverDragged) {
+    load(write(QStringLiteral("one.lbl"), "1\r\n" + label_line("Ridge", 100, 200)));
+    w->button("cmdRangecheck")->click();
+    ASSERT_TRUE(s->range_mode);
+    QTest::mouseMove(w->windowHandle(), at(map(), QPoint(213, 107)));
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(map(), QPoint(213, 107)));
+    EXPECT_EQ(MapPicture::dragged_control(), nullptr);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(map(), QPoint(213, 107)));
+    const LineControl& band = w->map_mouse().linRange()(0);
+    EXPECT_DOUBLE_EQ(band.x1(), 213);
+    EXPECT_DOUBLE_EQ(band.y1(), 107);
+    EXPECT_DOUBLE_EQ(label(1).left(), 200);
+    w->button("cmdRangecheck")->click();
+    ASSERT_FALSE(s->range_mode);
+
+    s->unit_names_shown = true;
+    testing_units::dialog_writes(*s, QStringLiteral("Tagged"));
+    w->unit_layer().place_unit_on_map(600, 400);
+    const LabelControl& tag = w->unit_layer().tag(0);
+    ASSERT_TRUE(tag.visible());
+    const QPoint on_tag = tag.pixel_rect().center();
+    QTest::mouseMove(w->windowHandle(), at(map(), on_tag));
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_tag));
+    EXPECT_EQ(MapPicture::dragged_control(), nullptr);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_tag));
 }
 
 }  // namespace
