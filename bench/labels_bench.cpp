@@ -1,10 +1,11 @@
-// The user labels on the map: a repaint of a 1400 x 1000 view with 2000 labels and 1000 units
-// with their name tags, and a zoom step of all of them, each against one repaint of the same view
+// The user labels on the map: a repaint of a 1400 x 1000 view with 2000 labels, 200 objectives and
+// 1000 units with their name tags, and a zoom step of all of them, each against one repaint of the same view
 // of the bare map; loading a file of 2000 labels against reading the same file and decoding its
 // fields alone. Prints the ratios the labels are held to: the repaint within 2, the zoom step
 // within 3, the load within 3.
 
 #include "annotations/labels/user_labels.h"
+#include "annotations/objectives/objective_layer.h"
 #include "files/commands/label_commands.h"
 #include "files/label_file.h"
 #include "files/text_data_file.h"
@@ -39,6 +40,7 @@ using namespace vimra;
 const QRect kView(600, 500, 1400, 1000);
 constexpr int kLabels = 2000;
 constexpr int kUnits = 1000;
+constexpr int kObjectives = 200;
 
 const QImage& map_image() {
     static const QImage image = [] {
@@ -90,6 +92,7 @@ struct Scene {
     UnitGraphics graphics{QString()};
     std::unique_ptr<UnitLayer> units;
     std::unique_ptr<UserLabels> labels;
+    std::unique_ptr<ObjectiveLayer> objectives;
     FileDialog dialog;
     std::unique_ptr<LabelFileCommands> files;
 
@@ -108,6 +111,7 @@ struct Scene {
         units->set_graphics(&graphics);
         labels = std::make_unique<UserLabels>(*s, *view, ToolFrameHooks{}, &client);
         files = std::make_unique<LabelFileCommands>(*s, labels->lblUser(), dialog);
+        objectives = std::make_unique<ObjectiveLayer>(*s, *view->picMap());
         if (content) {
             std::mt19937 rng(7);
             std::uniform_int_distribution<int> x(20, 2630), y(20, 2010);
@@ -119,6 +123,12 @@ struct Scene {
                 u.color = i % 2 ? rgb(255, 0, 0) : rgb(51, 102, 255);
                 s->cur_unit = s->unit_count;
                 units->place_unit_on_map(x(rng), y(rng));
+            }
+            for (int i = 0; i < kObjectives; ++i) {
+                ObjectiveDesign d;
+                d.fill_color = rgb(192, 0, 0);
+                d.name = QStringLiteral("OBJECT %1").arg(i + 1);
+                objectives->place(x(rng), y(rng), d);
             }
             load_labels();
         }
@@ -144,6 +154,7 @@ struct Scene {
         s->zoom_level = static_cast<std::int16_t>(to);
         units->zoom_units(to);
         labels->zoom_labels();
+        objectives->zoom_objectives();
     }
 };
 
@@ -168,14 +179,14 @@ void against(benchmark::State& state, Base base, Work work) {
     state.counters["ratio"] = base_s > 0 ? work_s / base_s : 0;
 }
 
-void BM_RepaintWith2000LabelsAnd1000Units(benchmark::State& state) {
+void BM_RepaintWith2000Labels200ObjectivesAnd1000Units(benchmark::State& state) {
     Scene bare(false);
     Scene scene(true);
     if (scene.s->label_count != kLabels) state.SkipWithError("the labels did not load");
     against(
         state, [&] { bare.paint_view(); }, [&] { scene.paint_view(); });
 }
-BENCHMARK(BM_RepaintWith2000LabelsAnd1000Units)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintWith2000Labels200ObjectivesAnd1000Units)->Unit(benchmark::kMicrosecond);
 
 // One step, alternately in and out, with "Resize label fontsize when zooming" on (every label
 // changes its font) or off (every label only moves).
@@ -249,7 +260,7 @@ int main(int argc, char** argv) {
     Collecting reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::pair<const char*, const char*> figures[] = {
-        {"BM_RepaintWith2000LabelsAnd1000Units", "one repaint of the bare map (limit 2)"},
+        {"BM_RepaintWith2000Labels200ObjectivesAnd1000Units", "one repaint of the bare map (limit 2)"},
         {"BM_ZoomStepResizingLabels", "one repaint of the bare map (limit 3)"},
         {"BM_ZoomStepMovingLabels", "one repaint of the bare map (limit 3)"},
         {"BM_Load2000Labels", "reading and decoding the same file (limit 3)"},
