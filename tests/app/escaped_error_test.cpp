@@ -6,6 +6,7 @@
 #include "app/startup/frm_error.h"
 #include "map/map_view.h"
 #include "model/state.h"
+#include "orders/time/frm_datetime.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "support/main_window.h"
@@ -34,6 +35,11 @@ struct EscapedError : testing_units::MainWindowTest {
         app().set_error_report(
             [this](const QString& place, const RunTimeError& e) { show_error(*s, place, e, w.get()); });
         QObject::connect(&poll, &QTimer::timeout, [this] {
+            // cmdDateTime opens the default date/time dialog before the test's own handler runs.
+            if (auto* dialog = qobject_cast<FrmDateTime*>(QApplication::activeModalWidget())) {
+                dialog->cmdCancel_Click();
+                return;
+            }
             auto* window = qobject_cast<FrmError*>(QApplication::activeModalWidget());
             if (!window || !window->isVisible()) return;
             reports << window->txtError()->toPlainText();
