@@ -1,6 +1,7 @@
 #include "app/frm_map.h"
 #include "app/toolbar.h"
 #include "app/wire_features.h"
+#include "app/wire_time.h"
 #include "interaction/map_mouse.h"
 #include "interaction/range_tool_frame.h"
 #include "model/state.h"
@@ -87,6 +88,7 @@ void wire_orders(FrmMap& w) {
     sv.report = [&s = w.state()](FrmOrders& d) {
         write_unit_report(report_input(s, d), d.report_dialog(), s.app_path, [&d] { d.refuse_end_coord(); });
     };
+    wire_orders_time(w, sv);
     wire_panel(w, *orders);
     wire_entry(w, *orders);
 }

@@ -1,25 +1,99 @@
+#include "app/wire_time.h"
+
 #include "app/frm_map.h"
 #include "app/status_bar.h"
 #include "app/wire_features.h"
+#include "model/state.h"
+#include "orders/dialog/frm_orders.h"
+#include "orders/dialog/orders_services.h"
+#include "orders/time/datetime_stepper.h"
 #include "orders/time/frm_datetime.h"
+#include "orders/time/frm_orders_datetime.h"
+#include "orders/time/frm_waypt_datetime_speed.h"
+#include "orders/time/recalc.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/menu_check.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 
 namespace vimra {
 
 namespace {
 
-// Loaded at its first opening and kept, hidden, by the main window from then on.
+// A dialog loaded at its first use and kept, hidden, by the main window until it is unloaded.
+template <class Form, class Load>
+Form& loaded(FrmMap& w, const QString& name, Load load) {
+    if (auto* form = w.findChild<Form*>(name, Qt::FindDirectChildrenOnly)) return *form;
+    return *load();
+}
+
 FrmDateTime& frmDateTime(FrmMap& w) {
-    if (auto* loaded = w.findChild<FrmDateTime*>(QStringLiteral("frmDateTime"), Qt::FindDirectChildrenOnly))
-        return *loaded;
-    return *new FrmDateTime(
-        w.state(), [&w](const QString& text) { w.sbarMap().set_panel(4, text); }, &w);
+    return loaded<FrmDateTime>(w, QStringLiteral("frmDateTime"), [&w] {
+        return new FrmDateTime(
+            w.state(), [&w](const QString& text) { w.sbarMap().set_panel(4, text); }, &w);
+    });
+}
+
+FrmOrdersDateTime& frmOrdersDateTime(FrmMap& w) {
+    return loaded<FrmOrdersDateTime>(w, QStringLiteral("frmOrdersDateTime"),
+                                     [&w] { return new FrmOrdersDateTime(&w); });
+}
+
+FrmWayptDateTimeSpeed& frmWayptDateTimeSpeed(FrmMap& w) {
+    return loaded<FrmWayptDateTimeSpeed>(w, QStringLiteral("frmWayptDateTimeSpeed"),
+                                         [&w] { return new FrmWayptDateTimeSpeed(w.state(), &w); });
+}
+
+void hand_over(FrmWayptDateTimeSpeed& d, const WaypointAsk& ask) {
+    d.lblPrevText()->setText(ask.prev_text);
+    d.lblPrevDate()->setText(ask.prev_date);
+    d.range = ask.range;
+    d.lblPathlength()->setText(ask.path_length);
+    d.tempwayptdatetime = ask.tempwayptdatetime;
+    d.wayptdatetime = ask.wayptdatetime;
+    d.lblFullDate()->setText(shown_datetime(ask.wayptdatetime));
+    d.lblSpeed()->setText(ask.speed_text);
+    d.speed = ask.speed;
+    d.ordersdate = ask.ordersdate;
+    d.list_index = ask.list_index;
+    d.path_nodes = ask.path_nodes;
+    d.set_orders_start = ask.move_orders_start;
+}
+
+// After OK the dialog is unloaded, so the next opening loads it afresh; after Cancel it stays.
+WaypointAnswer edit_waypoint(FrmMap& w, const WaypointAsk& ask) {
+    FrmWayptDateTimeSpeed& d = frmWayptDateTimeSpeed(w);
+    hand_over(d, ask);
+    show_modal(d);
+    WaypointAnswer answer;
+    answer.cancel_clicked = d.cancel_clicked;
+    answer.wayptdatetime = d.wayptdatetime;
+    answer.speed = d.speed;
+    answer.speed_shown = d.lblSpeed()->text() != kNoSpeedText;
+    d.set_orders_start = nullptr;
+    if (!d.cancel_clicked) {
+        d.setObjectName(QString());  // unloaded at once, even before the deferred deletion
+        d.deleteLater();
+    }
+    return answer;
 }
 
 }  // namespace
+
+void wire_orders_time(FrmMap& w, OrdersServices& sv) {
+    sv.edit_orders_datetime = [&w](const QString& shown) {
+        return shown_datetime(edit_orders_datetime(frmOrdersDateTime(w), TaggedValue::of_text(shown)));
+    };
+    sv.edit_waypoint = [&w](const WaypointAsk& ask) { return edit_waypoint(w, ask); };
+    sv.recalc_speed = [&w](FrmOrders& d) {
+        recalc_speed(d.unit(), d.lblCurdate()->text(), w.state().pixperkm);
+    };
+    sv.recalc_datetime = [&w](FrmOrders& d) {
+        recalc_datetime(d.unit(), d.lblCurdate()->text(), w.state().pixperkm);
+    };
+}
 
 void wire_time(FrmMap& w) {
     const auto open = [&w] { show_default_datetime(frmDateTime(w)); };

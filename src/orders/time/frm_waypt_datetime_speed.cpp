@@ -261,7 +261,7 @@ void hand_in(FrmWayptDateTimeSpeed& dialog, const WayptHandIn& in) {
     dialog.tempwayptdatetime = in.base;
     dialog.wayptdatetime = in.current;
     dialog.lblFullDate()->setText(shown_datetime(in.current));
-    const auto value = speed_value(in.stored_speed);
+    const auto value = waypoint_speed_value(in.stored_speed);
     dialog.lblSpeed()->setText(value ? speed_shown(in.stored_speed) : kNoSpeedText);
     dialog.speed = value ? static_cast<float>(*value) : 0.0f;
 }

@@ -21,7 +21,7 @@ bool has_path(const Unit& unit) { return unit.wpt_count >= 2 && unit.wpt_count <
 
 bool every_waypoint_has_speed(const Unit& unit) {
     for (int k = 2; k <= unit.wpt_count; ++k)
-        if (!speed_value(unit.wpt_speed[k])) return false;
+        if (!waypoint_speed_value(unit.wpt_speed[k])) return false;
     return true;
 }
 
@@ -84,7 +84,7 @@ RecalcOutcome recalc_datetime_of(Unit& unit, const QString& shown_start, int pix
     if (!previous) return {RecalcRefusal::MissingDate, 1};
     std::array<QString, kMaxPathNodes + 1> texts;
     for (int j = 1; j < unit.wpt_count; ++j) {
-        const double speed = *speed_value(unit.wpt_speed[j + 1]);
+        const double speed = *waypoint_speed_value(unit.wpt_speed[j + 1]);
         if (speed == 0.0) return {RecalcRefusal::ZeroSpeed, j + 1};
         const std::int64_t metres = leg_metres(unit, j, pixperkm);
         // The duration is held in single precision, as the dialog holds it, then whole minutes.

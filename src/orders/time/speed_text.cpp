@@ -20,7 +20,7 @@ QString format_0_0(double v) {
 
 QString standard_speed_text(float speed) { return format_0_00(static_cast<double>(speed)); }
 
-std::optional<double> speed_value(const TaggedValue& speed) {
+std::optional<double> waypoint_speed_value(const TaggedValue& speed) {
     switch (speed.kind) {
     case TaggedValue::Kind::Empty: return std::nullopt;
     case TaggedValue::Kind::Int32: return speed.i;

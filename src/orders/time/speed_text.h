@@ -17,7 +17,7 @@ QString standard_speed_text(float speed);
 
 // The numeric value of a stored speed: a single as it is, a text read as a number with a point;
 // nullopt for a waypoint without speed (empty value or empty text).
-std::optional<double> speed_value(const TaggedValue& speed);
+std::optional<double> waypoint_speed_value(const TaggedValue& speed);
 
 // A stored speed as shown: a text as stored, a number in the format "0.0".
 QString speed_shown(const TaggedValue& speed);

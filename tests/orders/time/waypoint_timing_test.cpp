@@ -12,7 +12,6 @@ TEST(WaypointTiming, SpeedFromLegAndBack) {
     EXPECT_EQ(format_0_0(*speed_from_leg(2500, 3600)), QStringLiteral("2.5"));
     EXPECT_EQ(standard_speed_text(*speed_from_leg(2500, 3600)), QStringLiteral("2.50"));
     EXPECT_FLOAT_EQ(*speed_from_leg(0, 600), 0.0f);
-    EXPECT_LT(*speed_from_leg(1500, -1800), 0.0f);
     // A leg that takes no time, or less, has no speed; nothing is divided by zero.
     EXPECT_FALSE(speed_from_leg(2500, 0));
     EXPECT_FALSE(speed_from_leg(2500, -60));
@@ -45,10 +44,10 @@ TEST(SpeedText, PointWhateverTheLocale) {
     EXPECT_EQ(format_0_0(2.45), QStringLiteral("2.5"));  // 2.45 is stored just above
     EXPECT_EQ(format_0_0(-0.04), QStringLiteral("0.0"));
     EXPECT_EQ(standard_speed_text(3.0f), QStringLiteral("3.00"));
-    EXPECT_EQ(speed_value(TaggedValue::of_text(QStringLiteral("2.50"))), 2.5);
-    EXPECT_EQ(speed_value(TaggedValue::of_single(3.0f)), 3.0);
-    EXPECT_FALSE(speed_value(TaggedValue::of_text(QString())));
-    EXPECT_FALSE(speed_value(TaggedValue::empty()));
+    EXPECT_EQ(waypoint_speed_value(TaggedValue::of_text(QStringLiteral("2.50"))), 2.5);
+    EXPECT_EQ(waypoint_speed_value(TaggedValue::of_single(3.0f)), 3.0);
+    EXPECT_FALSE(waypoint_speed_value(TaggedValue::of_text(QString())));
+    EXPECT_FALSE(waypoint_speed_value(TaggedValue::empty()));
     EXPECT_EQ(speed_shown(TaggedValue::of_single(3.0f)), QStringLiteral("3.0"));
     EXPECT_EQ(speed_shown(TaggedValue::of_text(QStringLiteral("2.50"))), QStringLiteral("2.50"));
     std::setlocale(LC_ALL, saved.c_str());
