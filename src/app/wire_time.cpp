@@ -47,15 +47,8 @@ FrmWayptDateTimeSpeed& frmWayptDateTimeSpeed(FrmMap& w) {
 }
 
 void hand_over(FrmWayptDateTimeSpeed& d, const WaypointAsk& ask) {
-    d.lblPrevText()->setText(ask.prev_text);
-    d.lblPrevDate()->setText(ask.prev_date);
-    d.range = ask.range;
-    d.lblPathlength()->setText(ask.path_length);
-    d.tempwayptdatetime = ask.tempwayptdatetime;
-    d.wayptdatetime = ask.wayptdatetime;
-    d.lblFullDate()->setText(shown_datetime(ask.wayptdatetime));
-    d.lblSpeed()->setText(ask.speed_text);
-    d.speed = ask.speed;
+    hand_in(d, {ask.prev_text, TaggedValue::of_text(ask.prev_date), ask.leg, ask.tempwayptdatetime,
+                ask.wayptdatetime, ask.stored_speed});
     d.ordersdate = ask.ordersdate;
     d.list_index = ask.list_index;
     d.path_nodes = ask.path_nodes;
@@ -69,9 +62,9 @@ WaypointAnswer edit_waypoint(FrmMap& w, const WaypointAsk& ask) {
     show_modal(d);
     WaypointAnswer answer;
     answer.cancel_clicked = d.cancel_clicked;
-    answer.wayptdatetime = d.wayptdatetime;
-    answer.speed = d.speed;
-    answer.speed_shown = d.lblSpeed()->text() != kNoSpeedText;
+    const WayptResult result = take_result(d);
+    answer.wayptdatetime = result.datetime;
+    answer.speed = result.speed;
     d.set_orders_start = nullptr;
     if (!d.cancel_clicked) {
         d.setObjectName(QString());  // unloaded at once, even before the deferred deletion
