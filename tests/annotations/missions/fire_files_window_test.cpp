@@ -1,0 +1,158 @@
+// The target and observation-point files through File > Save and File > Load: the bytes written,
+// the icons a load places with their pictures and circles, and hostile files that change nothing.
+
+#include "annotations/fire/fire_fixture.h"
+#include "map/grid_reference.h"
+#include "platform/ui/scripted_ui_services.h"
+
+#include <QFile>
+
+namespace vimra {
+namespace {
+
+using testing_fire::FireTest;
+
+const QByteArray kTarget = "\"T12\",\"Bridge at the river bend\",\"SAFE\",530,7420\r\n";
+const QByteArray kPoint = "\"OP North\",\"Church tower\",1500,612,7388\r\n";
+
+struct FireFiles : FireTest {
+    QString path(const QString& name) const { return folder.file(name); }
+    void put(const QString& name, const QByteArray& bytes) const { folder.write_bytes(name, bytes); }
+    QByteArray bytes(const QString& name) const {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return f.readAll();
+    }
+    void run(const char* item, const QString& name) {
+        script.file(path(name));
+        w->action(item)->trigger();
+    }
+    int loaded(const char* array) const { return map()->find_array(QString::fromLatin1(array))->count() - 1; }
+    QPointF grid_point(int east, int north) const {
+        const PixelPoint p = grid_to_pixel(*s, QStringLiteral("%1").arg(east, 4, 10, QLatin1Char('0')),
+                                           QStringLiteral("%1").arg(north, 4, 10, QLatin1Char('0')));
+        return QPointF(p.x, p.y);
+    }
+};
+
+TEST_F(FireFiles, TargetsLoadWithTheirStatusPictureAndSaveByteForByte) {
+    put(QStringLiteral("a.trg"),
+        "3\r\n" + kTarget + "\"T13\",\"Ford\",\"safe\",95,7420\r\n\"T14\",\"\",\"Cancelled\",4892,5860\r\n");
+    run("mnuLoadArtyTarget", QStringLiteral("a.trg"));
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+    ASSERT_EQ(s->target_count, 3);
+    EXPECT_EQ(s->arty_targets[2].east, 95);
+    EXPECT_EQ(trp(1).picture().pixel(10, 10), testing_fire::kGreen);
+    EXPECT_EQ(trp(2).picture().pixel(10, 10), testing_fire::kRed);  // "safe" is not "SAFE"
+    EXPECT_EQ(trp(3).picture().pixel(10, 10), testing_fire::kRed);
+    // One pixel below and right of centred, on its grid square.
+    EXPECT_EQ(centre(trp(3)), QPointF(1001, 801));
+    EXPECT_EQ(centre(trp(2)), grid_point(95, 7420) + QPointF(1, 1));
+    EXPECT_TRUE(trp(1).visible() && trp(2).visible() && trp(3).visible());
+
+    run("mnuSaveArtyTarget", QStringLiteral("b.trg"));
+    EXPECT_EQ(bytes(QStringLiteral("b.trg")),
+              "3\r\n" + kTarget +
+                  "\"T13\",\"Ford\",\"safe\",95,7420\r\n\"T14\",\"\",\"Cancelled\",4892,5860\r\n");
+    const FileRequest& asked = script.records().back().file;
+    EXPECT_EQ(asked.file_name, QStringLiteral("vimra arty target file"));
+    EXPECT_EQ(asked.filter, QStringLiteral("trg|*.trg"));
+}
+
+TEST_F(FireFiles, ObservationPointsLoadWithTheirCirclesAndSaveByteForByte) {
+    put(QStringLiteral("a.obp"), "1\r\n" + kPoint);
+    run("mnuLoadOP", QStringLiteral("a.obp"));
+    ASSERT_EQ(s->op_count, 1);
+    EXPECT_EQ(centre(op(1)), grid_point(612, 7388));
+    EXPECT_EQ(circle(1).width(), 150);
+    EXPECT_EQ(centre(circle(1)), grid_point(612, 7388));
+    EXPECT_TRUE(op(1).visible() && circle(1).visible());
+    run("mnuSaveOP", QStringLiteral("b.obp"));
+    EXPECT_EQ(bytes(QStringLiteral("b.obp")), "1\r\n" + kPoint);
+    EXPECT_EQ(script.records().back().file.file_name, QStringLiteral("vimra OP file"));
+}
+
+TEST_F(FireFiles, DeletedTargetsAreNotSavedAndNoneLeftIsNothingToSave) {
+    put(QStringLiteral("a.trg"), "2\r\n" + kTarget + "\"T14\",\"\",\"Cancelled\",4892,5860\r\n");
+    run("mnuLoadArtyTarget", QStringLiteral("a.trg"));
+    ASSERT_EQ(s->target_count, 2);
+    const auto delete_target = [this](int i) {
+        const QPointF at = centre(trp(i));
+        scroll_to(static_cast<int>(at.x()), static_cast<int>(at.y()));
+        script.answer(MsgAnswer::Yes);
+        ASSERT_TRUE(press_opens<FrmNumTarget>(
+            at, [](FrmNumTarget& d) { QTest::mouseClick(d.cmdDel(), Qt::LeftButton); }));
+    };
+    delete_target(2);
+    run("mnuSaveArtyTarget", QStringLiteral("b.trg"));
+    EXPECT_EQ(bytes(QStringLiteral("b.trg")), "1\r\n" + kTarget);
+    delete_target(1);
+    script.clear_records();
+    w->action("mnuSaveArtyTarget")->trigger();
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("No artillery targets to save!")});
+}
+
+TEST_F(FireFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
+    struct Case {
+        const char* what;
+        const char* load_item;
+        QString name;
+        QByteArray bytes;
+        QString first_line;
+        bool remove_red = false;
+    };
+    const QString trg_error = QStringLiteral("An error occured while loading artillery targets.");
+    const QString obp_error = QStringLiteral("An error occured while loading observation points.");
+    const Case cases[] = {
+        {"count -1", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "-1\r\n" + kTarget, trg_error},
+        {"count 501", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "501\r\n" + kTarget,
+         QStringLiteral("Too many numbered targets allready present. You must delete 2 befor loading.")},
+        {"east 12345", "mnuLoadArtyTarget", QStringLiteral("bad.trg"),
+         "2\r\n" + kTarget + "\"T\",\"\",\"SAFE\",12345,7420\r\n", trg_error},
+        {"count 5 with 2 items", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "5\r\n" + kTarget + kTarget,
+         trg_error},
+        {"range -500", "mnuLoadOP", QStringLiteral("bad.obp"), "1\r\n\"OP\",\"\",-500,612,7388\r\n",
+         obp_error},
+        {"unterminated quote", "mnuLoadOP", QStringLiteral("bad.obp"),
+         "1\r\n\"OP North,\"Church tower\",1500\r\n", obp_error},
+        {"a missing trpred.gif", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "1\r\n" + kTarget, trg_error,
+         true},
+    };
+    // One of each already on the map.
+    put(QStringLiteral("good.trg"), "1\r\n" + kTarget);
+    put(QStringLiteral("good.obp"), "1\r\n" + kPoint);
+    run("mnuLoadArtyTarget", QStringLiteral("good.trg"));
+    run("mnuLoadOP", QStringLiteral("good.obp"));
+    ASSERT_EQ(s->target_count, 1);
+    ASSERT_EQ(s->op_count, 1);
+    const ArtyTarget target = s->arty_targets[1];
+    const ObservationPoint point = s->obs_points[1];
+    for (const Case& c : cases) {
+        if (c.remove_red) folder.remove(QStringLiteral("data/pictures/trpred.gif"));
+        put(c.name, c.bytes);
+        script.clear_records();
+        run(c.load_item, c.name);
+        ASSERT_FALSE(script.messages().isEmpty()) << c.what;
+        EXPECT_EQ(script.messages()[0].split(u'\n')[0], c.first_line) << c.what;
+        EXPECT_EQ(s->target_count, 1) << c.what;
+        EXPECT_EQ(s->op_count, 1) << c.what;
+        EXPECT_EQ(s->arty_targets[1], target) << c.what;
+        EXPECT_EQ(s->arty_targets[2], ArtyTarget{}) << c.what;
+        EXPECT_EQ(s->obs_points[1], point) << c.what;
+        EXPECT_EQ(s->obs_points[2], ObservationPoint{}) << c.what;
+        EXPECT_EQ(loaded("imgTrp"), 1) << c.what;
+        EXPECT_EQ(loaded("imgOP"), 1) << c.what;
+        EXPECT_EQ(loaded("shpOP"), 1) << c.what;
+    }
+    testing_fire::write_target_pictures(folder);
+    script.clear_records();
+    run("mnuLoadArtyTarget", QStringLiteral("good.trg"));
+    run("mnuLoadOP", QStringLiteral("good.obp"));
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_EQ(s->target_count, 2);
+    EXPECT_EQ(s->op_count, 2);
+    EXPECT_TRUE(trp(2).visible() && op(2).visible() && circle(2).visible());
+}
+
+}  // namespace
+}  // namespace vimra
