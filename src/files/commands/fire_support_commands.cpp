@@ -5,7 +5,6 @@
 #include "files/op_file.h"
 #include "files/target_file.h"
 #include "platform/core/run_time_error.h"
-#include "platform/ui/ui_services.h"
 
 #include <algorithm>
 #include <span>
@@ -41,13 +40,6 @@ auto obs_points(State& s) {
 }
 auto missions(State& s) {
     return FireKind<GsMission, kMaxGsMissions + 1>{gs_file_kind(), s.gs_missions, s.gs_count, read_gs_file};
-}
-
-void tell_not_found(const State& s, const QString& path) {
-    if (s.named_mode) return;
-    ui().message_box(QStringLiteral("Sorry, but I didn't find any file called ") + path +
-                         QStringLiteral(" Continuing."),
-                     MsgButtons::OK, MsgIcon::None);
 }
 
 FireLoadResult refused(const FileKind& kind, int error_number) {
@@ -86,7 +78,7 @@ FireLoadResult load(State& s, FireKind<Item, N> k, FireIconMap& icons, FileDialo
     if (!path) return FireLoadResult::NothingLoaded;
     FireSupportFile<Item> contents = k.read(*path);
     if (contents.not_found) {
-        tell_not_found(s, *path);
+        if (!s.named_mode) tell_text_file_missing(*path);
         return FireLoadResult::NothingLoaded;
     }
     if (contents.count_error != 0) return refused(k.kind, contents.count_error);

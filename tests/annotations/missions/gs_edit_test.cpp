@@ -93,5 +93,24 @@ TEST_F(GsEdit, DeleteFromTheIconHidesItForGood) {
     EXPECT_EQ(s->gs_count, 2);
 }
 
+TEST_F(GsEdit, EditModeLeavesTheToolbarAsItFoundIt) {
+    place(Typed{});
+    // A tool that took the toolbar and lets clicks on icons open their editors: the label tool.
+    QAbstractButton* label_tool = w->button("cmdLabel");
+    ASSERT_TRUE(label_tool->isEnabled());
+    QTest::mouseClick(label_tool, Qt::LeftButton);
+    ASSERT_TRUE(s->label_mode);
+    QAbstractButton* add_units = w->button("cmdAddUnits");
+    ASSERT_FALSE(add_units->isEnabled());
+    for (const char* leave : {"cmdCancel", "cmdUpdate"}) {
+        ASSERT_TRUE(in_edit_dialog(1, [&](FrmGS& d) { press(d, leave); })) << leave;
+        EXPECT_FALSE(add_units->isEnabled()) << leave;
+        EXPECT_TRUE(s->label_mode) << leave;
+    }
+    script.answer(MsgAnswer::Yes);
+    ASSERT_TRUE(in_edit_dialog(1, [&](FrmGS& d) { press(d, "cmdDel"); }));
+    EXPECT_FALSE(add_units->isEnabled());
+}
+
 }  // namespace
 }  // namespace vimra
