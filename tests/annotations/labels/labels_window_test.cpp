@@ -459,7 +459,7 @@ TEST_F(LabelsWindow, ToolsWorkThroughLabelsAndNameTagsAreNeverDragged) {
 
     s->unit_names_shown = true;
     testing_units::dialog_writes(*s, QStringLiteral("Tagged"));
-    w->unit_layer().place_unit_on_map(600, 400);
+    w->unit_layer().place_unit_on_map(350, 250);
     const LabelControl& tag = w->unit_layer().tag(0);
     ASSERT_TRUE(tag.visible());
     const QPoint on_tag = tag.pixel_rect().center();
@@ -467,6 +467,21 @@ TEST_F(LabelsWindow, ToolsWorkThroughLabelsAndNameTagsAreNeverDragged) {
     QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_tag));
     EXPECT_EQ(MapPicture::dragged_control(), nullptr);
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_tag));
+
+    // A user label dropped on a name tag ends where it would on the bare map.
+    s->labels_saved = true;
+    LabelControl& l = label(1);
+    const QPoint on_label(l.pixel_rect().left() + 5, l.pixel_rect().top() + 5);
+    QTest::mouseMove(w->windowHandle(), at(map(), on_label), 600);  // no double click
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_label));
+    ASSERT_EQ(MapPicture::dragged_control(), &l);
+    QTest::mouseMove(w->windowHandle(), at(map(), QPoint(400, 300)));
+    QTest::mouseMove(w->windowHandle(), at(map(), on_tag));
+    EXPECT_EQ(map()->control_at(on_tag), &tag);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_tag));
+    EXPECT_NEAR(l.left(), on_tag.x() - 5, 0.5);
+    EXPECT_NEAR(l.top(), on_tag.y() - 5, 0.5);
+    EXPECT_FALSE(s->labels_saved);
 }
 
 }  // namespace
