@@ -130,17 +130,28 @@ QRect FigureRenderer::reach_of(const QRectF& extent, double pen_width) {
 }
 
 void FigureRenderer::draw(const Figure& figure, const FigureStyle& style, const QRect& reach) {
+    draw_any([&figure](QPainter& p) { draw_figure(p, figure); }, [&figure] { return interior_of(figure); },
+             figure.has_interior(), style, reach);
+}
+
+void FigureRenderer::draw(const QPainterPath& path, const FigureStyle& style, const QRect& reach) {
+    draw_any([&path](QPainter& p) { p.drawPath(path); }, [&path] { return path; }, true, style, reach);
+}
+
+template <class Draw, class Interior>
+void FigureRenderer::draw_any(Draw draw, Interior interior, bool has_interior, const FigureStyle& style,
+                              const QRect& reach) {
     const bool copy = is_copy(style.draw_mode);
-    const bool filled = figure.has_interior() && style.brush.style() != Qt::NoBrush;
+    const bool filled = has_interior && style.brush.style() != Qt::NoBrush;
     const std::uint8_t* hatch = filled ? hatch_of(style.brush.style()) : nullptr;
     if ((copy && !hatch) || !image_) {
-        draw_qt(figure, style);
+        draw_qt(draw, interior, has_interior, style);
         return;
     }
     const QRect r = reach & drawable_;
     if (r.isEmpty()) return;
     if (filled) {
-        cover(figure, r, Qt::NoPen, QBrush(Qt::black));
+        cover(draw, r, Qt::NoPen, QBrush(Qt::black));
         apply(r, style.brush.color().rgb(), style.draw_mode, hatch);
     }
     if (style.pen.style() == Qt::NoPen) return;
@@ -148,11 +159,11 @@ void FigureRenderer::draw(const Figure& figure, const FigureStyle& style, const 
         p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p_.setPen(style.pen);
         p_.setBrush(Qt::NoBrush);
-        draw_figure(p_, figure);
+        draw(p_);
     } else {
         QPen outline = style.pen;
         outline.setColor(Qt::black);
-        cover(figure, r, outline, Qt::NoBrush);
+        cover(draw, r, outline, Qt::NoBrush);
         apply(r, style.pen.color().rgb(), style.draw_mode, nullptr);
     }
 }
@@ -169,20 +180,22 @@ void FigureRenderer::draw(const TextStep& t) {
 }
 
 // Through Qt's raster operations.
-void FigureRenderer::draw_qt(const Figure& figure, const FigureStyle& style) {
+template <class Draw, class Interior>
+void FigureRenderer::draw_qt(Draw draw, Interior interior, bool has_interior, const FigureStyle& style) {
     p_.setCompositionMode(composition_for_draw_mode(style.draw_mode));
     p_.setPen(style.pen);
-    QBrush brush = figure.has_interior() ? style.brush : QBrush();
+    QBrush brush = has_interior ? style.brush : QBrush();
     if (brush.style() != Qt::NoBrush && needs_masked_hatch(p_, brush)) {
-        masked_hatch_fill(p_, interior_of(figure), brush);
+        masked_hatch_fill(p_, interior(), brush);
         brush = Qt::NoBrush;
     }
     p_.setBrush(brush);
-    draw_figure(p_, figure);
+    draw(p_);
 }
 
 // Draws what the figure covers within r into the scratch mask.
-void FigureRenderer::cover(const Figure& figure, const QRect& r, const QPen& pen, const QBrush& brush) {
+template <class Draw>
+void FigureRenderer::cover(Draw draw, const QRect& r, const QPen& pen, const QBrush& brush) {
     if (!mask_ || !scratch_rect_.contains(r)) {
         mask_.reset();
         // A tile's worth is kept for all its figures; beyond that, only what the figures need.
@@ -197,7 +210,7 @@ void FigureRenderer::cover(const Figure& figure, const QRect& r, const QPen& pen
     if (clip_) mask_->setClipRegion(*clip_, Qt::IntersectClip);
     mask_->setPen(pen);
     mask_->setBrush(brush);
-    draw_figure(*mask_, figure);
+    draw(*mask_);
 }
 
 // Combines each pixel of r that the mask covers (and, for a hatch, that lies on a hatch line)

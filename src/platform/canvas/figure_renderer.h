@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRect>
 #include <QRegion>
 #include <memory>
@@ -34,6 +35,9 @@ public:
 
     // `reach` holds every pixel, in the painter's coordinates, that the figure may touch.
     void draw(const Figure& figure, const FigureStyle& style, const QRect& reach);
+    // A path drawn as a figure is: filled with the brush, outlined with the pen. The shape
+    // controls outline their own paths and fill them under a raster mode many times a repaint.
+    void draw(const QPainterPath& path, const FigureStyle& style, const QRect& reach);
     // Text ignores the draw mode.
     void draw(const TextStep& text);
 
@@ -41,8 +45,14 @@ public:
     static QRect reach_of(const QRectF& extent, double pen_width);
 
 private:
-    void draw_qt(const Figure& figure, const FigureStyle& style);
-    void cover(const Figure& figure, const QRect& r, const QPen& pen, const QBrush& brush);
+    // Draw draws the figure on a painter; Interior gives its interior as a path.
+    template <class Draw, class Interior>
+    void draw_any(Draw draw, Interior interior, bool has_interior, const FigureStyle& style,
+                  const QRect& reach);
+    template <class Draw, class Interior>
+    void draw_qt(Draw draw, Interior interior, bool has_interior, const FigureStyle& style);
+    template <class Draw>
+    void cover(Draw draw, const QRect& r, const QPen& pen, const QBrush& brush);
     void apply(const QRect& r, QRgb colour, int draw_mode, const std::uint8_t* hatch);
     template <class Op>
     void each_covered(const QRect& r, const std::uint8_t* hatch, Op op);

@@ -1,5 +1,6 @@
 #include "platform/canvas/shape_control.h"
 
+#include "platform/canvas/figure_renderer.h"
 #include "platform/canvas/system_colour.h"
 #include "platform/core/colour.h"
 
@@ -83,7 +84,21 @@ QPainterPath outline(int shape, const QRectF& r) {
     return path;
 }
 
+QPen border_pen(int border_style, int border_width, const QColor& colour) {
+    Qt::PenStyle style = pen_style_for_draw_style(border_style - 1);
+    if (border_width > 1 || border_style == 6) style = Qt::SolidLine;
+    return QPen(colour, border_width, style, Qt::SquareCap, Qt::MiterJoin);
+}
+
 }  // namespace
+
+// A thin outline of whole pixels: the rasteriser's integer ellipse is several times faster than
+// stroking the curve, and the observation points bring hundreds of them. An integer rectangle's
+// ellipse reaches one pixel further right and down than the curve's, hence the smaller rectangle.
+bool ShapeControl::integer_outline(const QPainter& painter, const QPen& pen) const {
+    return is_round(shape_) && border_width_ == 1 && pen.style() == Qt::SolidLine &&
+           !painter.testRenderHint(QPainter::Antialiasing);
+}
 
 void ShapeControl::paint(QPainter& painter) const {
     QRect r = pixel_rect();
@@ -92,41 +107,60 @@ void ShapeControl::paint(QPainter& painter) const {
         r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
     }
     if (r.isEmpty()) return;
-    painter.setCompositionMode(composition_for_draw_mode(draw_mode_));
     const bool border = border_style_ != 0;
     // The border lies inside the bounds; the interior is filled inside the border so that a
     // masking draw mode touches every pixel once.
     const int inset = border ? border_width_ : 0;
     const QRectF inner = QRectF(r).adjusted(inset, inset, -inset, -inset);
-    painter.setPen(Qt::NoPen);
+    const double half = (border_width_ - 1) / 2.0;
+    const QRectF line_rect = QRectF(r).adjusted(half, half, -1 - half, -1 - half);
+    const QPen pen = border_pen(border_style_, border_width_, resolve_colour(border_colour_));
     const Qt::BrushStyle fill = brush_style_for_fill_style(fill_style_);
     // An outline alone (a range circle) builds no interior.
-    if (!inner.isEmpty() && (back_style_ != 0 || fill != Qt::NoBrush)) {
-        const QPainterPath interior = outline(shape_, inner);
-        if (back_style_ != 0) painter.fillPath(interior, resolve_colour(back_colour_));
-        if (fill != Qt::NoBrush) {
-            const QBrush brush(resolve_colour(fill_colour_), fill);
-            if (needs_masked_hatch(painter, brush)) {
-                masked_hatch_fill(painter, interior, brush);
+    const bool interior = !inner.isEmpty() && (back_style_ != 0 || fill != Qt::NoBrush);
+    // Qt's raster operations are many times slower than its plain fills, and a map repaint fills
+    // every objective under one: the renderer combines the pixels itself on an image. Its hatches
+    // keep another grid than masked_hatch_fill, so hatched shapes stay with Qt.
+    if (fill == Qt::NoBrush || fill == Qt::SolidPattern) {
+        FigureRenderer renderer(painter);
+        const QRect reach = FigureRenderer::reach_of(QRectF(r), border_width_);
+        if (interior) {
+            const QPainterPath area = outline(shape_, inner);
+            if (back_style_ != 0)
+                renderer.draw(area, FigureStyle{Qt::NoPen, resolve_colour(back_colour_), draw_mode_}, reach);
+            if (fill != Qt::NoBrush)
+                renderer.draw(area, FigureStyle{Qt::NoPen, resolve_colour(fill_colour_), draw_mode_}, reach);
+        }
+        if (border) {
+            const FigureStyle style{pen, Qt::NoBrush, draw_mode_};
+            if (integer_outline(painter, pen)) {
+                Figure ellipse;
+                ellipse.kind = Figure::Kind::Ellipse;
+                ellipse.rect = QRectF(line_rect.toRect().adjusted(0, 0, -1, -1));
+                renderer.draw(ellipse, style, reach);
             } else {
-                painter.fillPath(interior, brush);
+                renderer.draw(outline(shape_, line_rect), style, reach);
             }
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    painter.setCompositionMode(composition_for_draw_mode(draw_mode_));
+    painter.setPen(Qt::NoPen);
+    if (interior) {
+        const QPainterPath area = outline(shape_, inner);
+        if (back_style_ != 0) painter.fillPath(area, resolve_colour(back_colour_));
+        const QBrush brush(resolve_colour(fill_colour_), fill);
+        if (needs_masked_hatch(painter, brush)) {
+            masked_hatch_fill(painter, area, brush);
+        } else {
+            painter.fillPath(area, brush);
         }
     }
     if (border) {
-        Qt::PenStyle style = pen_style_for_draw_style(border_style_ - 1);
-        if (border_width_ > 1 || border_style_ == 6) style = Qt::SolidLine;
-        QPen pen(resolve_colour(border_colour_), border_width_, style, Qt::SquareCap, Qt::MiterJoin);
-        const double half = (border_width_ - 1) / 2.0;
-        const QRectF line_rect = QRectF(r).adjusted(half, half, -1 - half, -1 - half);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(pen);
-        if (is_round(shape_) && border_width_ == 1 && style == Qt::SolidLine &&
-            !painter.testRenderHint(QPainter::Antialiasing)) {
-            // A thin outline of whole pixels: the rasteriser's integer ellipse is several times
-            // faster than stroking the curve, and the observation points bring hundreds of them.
-            // An integer rectangle's ellipse reaches one pixel further right and down than the
-            // curve's, hence the smaller rectangle.
+        if (integer_outline(painter, pen)) {
             painter.drawEllipse(line_rect.toRect().adjusted(0, 0, -1, -1));
         } else {
             painter.drawPath(outline(shape_, line_rect));

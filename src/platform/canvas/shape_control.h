@@ -52,6 +52,7 @@ protected:
 
 private:
     void paint(QPainter& painter) const override;
+    bool integer_outline(const QPainter& painter, const QPen& pen) const;
 
     int shape_ = shape_kind::kRectangle;
     std::int32_t border_colour_;
