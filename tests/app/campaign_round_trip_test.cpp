@@ -6,6 +6,8 @@
 #include "app/frm_map.h"
 #include "files/arrow_file.h"
 #include "files/label_file.h"
+#include "files/map_area_file.h"
+#include "files/objective_file.h"
 #include "files/polyline_file.h"
 #include "files/unit_file.h"
 #include "model/colors.h"
@@ -28,7 +30,7 @@ namespace {
 // The kinds the set holds, each written once at base scale as a file of some items. Positions
 // are even at base scale: the records hold whole pixels of the current zoom, so an odd one
 // cannot be held at level 1, where every position is halved.
-const char* const kExtensions[] = {".uni", ".lbl", ".arw", ".pol"};
+const char* const kExtensions[] = {".uni", ".lbl", ".arw", ".obj", ".map", ".pol"};
 
 struct CampaignRoundTrip : testing_units::MainWindowTest {
     QString base(const char* name) const { return folder.file(QString::fromLatin1(name)); }
@@ -63,6 +65,27 @@ struct CampaignRoundTrip : testing_units::MainWindowTest {
         const std::vector<Arrow> arrows{Arrow{rgb(255, 0, 0), 5, 101, 203, 151, 263, 140, 250, 148, 247},
                                         Arrow{kSysWindowText, 1, 7, 9, 70, 90, 66, 85, 62, 88}};
         ASSERT_TRUE(write_arrow_file(seed + QStringLiteral(".arw"), arrows).ok());
+
+        std::vector<Objective> objectives(2);
+        objectives[0] = Objective{QStringLiteral("OBJECT 1"), 160, 100, 0x0000C0, kShapeOval, 9, 400, 600};
+        objectives[1] = Objective{QString(), 80, 50, 0x00C000, kShapeRectangle, 13, 1200, 1800};
+        ASSERT_TRUE(write_objective_file(seed + QStringLiteral(".obj"), objectives).ok());
+
+        std::vector<MapArea> areas(2);
+        areas[0].name = QStringLiteral("Forest");
+        areas[0].fill_mode = kFillColor;
+        areas[0].draw_mode = kDrawSemiTransparent;
+        areas[0].fill = 255;
+        areas[1].fill_mode = kFillPattern;
+        areas[1].fill = 4;
+        areas[1].draw_mode = kDrawOpaque;
+        for (MapArea& a : areas) {
+            a.next_node = 4;
+            a.nodes[1] = {200, 300};
+            a.nodes[2] = {260, 310};
+            a.nodes[3] = {240, 390};
+        }
+        ASSERT_TRUE(write_map_area_file(seed + QStringLiteral(".map"), areas).ok());
 
         std::vector<Polyline> lines(1);
         lines[0].next_node = 4;
@@ -106,6 +129,8 @@ TEST_F(CampaignRoundTrip, ASetSavedAtLevelThreeComesBackByteForByteThroughLevels
     load_named(seed + QStringLiteral(".uni"));
     ASSERT_EQ(s->unit_count, 3);
     ASSERT_EQ(s->arrow_count, 2);
+    ASSERT_EQ(s->objective_count, 2);
+    ASSERT_EQ(s->map_area_count, 2);
 
     zoom_to(3);
     save_named(base("first"));
