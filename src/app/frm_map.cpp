@@ -60,6 +60,9 @@ FrmMap::FrmMap(State& state, const QString& picture_folder, QWidget* parent)
 
 FrmMap::~FrmMap() {
     if (qApp) qApp->removeEventFilter(this);
+    // What the subsystems keep for the window's life uses the map picture, its control arrays
+    // and the layers: it goes first, while all of them still exist.
+    for (auto it = features_.rbegin(); it != features_.rend(); ++it) delete it->data();
     // The dialog and the pictures would outlive the unit graphics and the unit layer they use.
     delete addunits_.data();
     PictureHandlers& overview = view_->picOverviewMap()->handlers();
@@ -136,6 +139,7 @@ void FrmMap::wire_commands() {
     panel.clear_aoo = [&measuring] { measuring.clear_aoo(); };
     wire_unit_commands(*this, *unit_commands_, &panel);
     wire_unit_files(*this, [](FrmMap& w) { w.unit_commands().unit_slots_replaced(); });
+    const QObjectList before = children();
     wire_labels(*this);
     wire_objectives(*this);
     wire_lines(*this);
@@ -145,6 +149,9 @@ void FrmMap::wire_commands() {
     wire_orders(*this);
     wire_reports_export(*this);
     wire_campaign(*this);
+    for (QObject* child : children()) {
+        if (!child->isWidgetType() && !before.contains(child)) features_.emplace_back(child);
+    }
     on_command(action("mnuUnits"), [this] { mnuUnits_Click(); });
     connect(button("cmdAddUnits"), &QAbstractButton::clicked, this, [this] { mnuUnits_Click(); });
     wire_units();

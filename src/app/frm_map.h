@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QAction;
@@ -141,6 +142,7 @@ private:
     bool exit_confirmed_ = false;
     UnitInfoPanel* unit_panel_ = nullptr;
     QPointer<FrmAddunits> addunits_;
+    std::vector<QPointer<QObject>> features_;  // what the subsystems' wiring keeps, newest last
     struct DeliveredKey {
         const QKeyEvent* event = nullptr;
         quint64 timestamp = 0;
