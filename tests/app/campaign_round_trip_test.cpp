@@ -30,7 +30,7 @@ namespace {
 // The kinds the set holds, each written once at base scale as a file of some items. Positions
 // are even at base scale: the records hold whole pixels of the current zoom, so an odd one
 // cannot be held at level 1, where every position is halved.
-const char* const kExtensions[] = {".uni", ".lbl", ".arw", ".obj", ".map", ".pol"};
+const char* const kExtensions[] = {".uni", ".lbl", ".arw", ".obj", ".map", ".pol", ".trg", ".obp", ".gsp"};
 
 struct CampaignRoundTrip : testing_units::MainWindowTest {
     QString base(const char* name) const { return folder.file(QString::fromLatin1(name)); }
@@ -95,6 +95,19 @@ struct CampaignRoundTrip : testing_units::MainWindowTest {
         lines[0].color = kSysWindowText;
         lines[0].width = 3;
         ASSERT_TRUE(write_polyline_file(seed + QStringLiteral(".pol"), lines).ok());
+
+        write_text(seed + QStringLiteral(".trg"),
+                   "2\r\n\"T12\",\"Bridge at the river bend\",\"SAFE\",4892,5860\r\n"
+                   "\"T13\",\"Crossroads\",\"UNSAFE\",5010,6024\r\n");
+        write_text(seed + QStringLiteral(".obp"), "1\r\n\"OP North\",\"Church tower\",1500,4892,5860\r\n");
+        write_text(seed + QStringLiteral(".gsp"),
+                   "1\r\n999,\"2nd Battery\",0,\"1\",3,24,\"0600\",\"0630\",\"4892\",\"5860\"\r\n");
+    }
+
+    static void write_text(const QString& path, const char* bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
     }
 
     void load_named(const QString& any_file_of_set) {
@@ -124,6 +137,10 @@ struct CampaignRoundTrip : testing_units::MainWindowTest {
 
 TEST_F(CampaignRoundTrip, ASetSavedAtLevelThreeComesBackByteForByteThroughLevelsOneAndTwo) {
     s->pref_no_warnings = true;
+    folder.write_picture(QStringLiteral("data/pictures/trpgreen.gif"),
+                         testing_units::solid(QSize(21, 21), Qt::green));
+    folder.write_picture(QStringLiteral("data/pictures/trpred.gif"),
+                         testing_units::solid(QSize(21, 21), Qt::red));
     const QString seed = base("seed");
     write_seed_set(seed);
     load_named(seed + QStringLiteral(".uni"));
@@ -131,6 +148,9 @@ TEST_F(CampaignRoundTrip, ASetSavedAtLevelThreeComesBackByteForByteThroughLevels
     ASSERT_EQ(s->arrow_count, 2);
     ASSERT_EQ(s->objective_count, 2);
     ASSERT_EQ(s->map_area_count, 2);
+    ASSERT_EQ(s->target_count, 2);
+    ASSERT_EQ(s->op_count, 1);
+    ASSERT_EQ(s->gs_count, 1);
 
     zoom_to(3);
     save_named(base("first"));
