@@ -67,7 +67,8 @@ QString waypoint_entry(const State& s, const Unit& u, int k) {
     QString entry = node_grid_text(s, u.wpt_points[i]);
     if (!u.wpt_datetime[i].is_blank()) entry += QStringLiteral("  ") + tagged_text(u.wpt_datetime[i]);
     if (has_speed(u.wpt_speed[i]))
-        entry += QStringLiteral("  ") + speed_text_0_0(speed_number(u.wpt_speed[i])) + QStringLiteral(" km/h");
+        entry += QStringLiteral("  ") + speed_text_0_0(speed_number(u.wpt_speed[i])) +
+                 QStringLiteral(" km/h");
     return entry;
 }
 
