@@ -2,9 +2,15 @@
 // The subsystems that plug into the main window after the units, each wired by a procedure of
 // its own file. They run in this order, which is also the order of their zoom rescalers.
 
+#include "interaction/range_tool_frame.h"
+
 namespace vimra {
 
 class FrmMap;
+
+// The main window's toolbar and tool frame as the map tools reach them: shading and enabling
+// buttons by name, disable_all / enable_all (the View menu's area tick is the measuring's own).
+ToolFrameHooks tool_frame_hooks(FrmMap& w);
 
 void wire_labels(FrmMap& w);          // user labels, the label file
 void wire_objectives(FrmMap& w);      // objectives and map areas, their files

@@ -20,14 +20,6 @@ namespace {
 
 const QString kFireSupportName = QStringLiteral("fire_support");
 
-ToolFrameHooks fire_frame(FrmMap& w) {
-    ToolFrameHooks f;
-    f.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-    f.disable_all = [&w] { w.disable_all(); };
-    f.enable_all = [&w] { w.enable_all(); };
-    return f;
-}
-
 // Targets and observation points on the main window: their icons, dialogs and icon mouse.
 class FireSupport : public QObject {
 public:
@@ -76,13 +68,13 @@ private:
     CoordRequests& requests() const { return w_.map_mouse().coord_requests(); }
 
     std::unique_ptr<FrmNumTarget> make_target_dialog() {
-        auto d = std::make_unique<FrmNumTarget>(w_.state(), requests().setnumtarg, fire_frame(w_), icons_,
-                                                &w_);
+        auto d = std::make_unique<FrmNumTarget>(w_.state(), requests().setnumtarg, tool_frame_hooks(w_),
+                                                icons_, &w_);
         d->on_close = [this] { frmNumTarget_.unload(); };
         return d;
     }
     std::unique_ptr<FrmOP> make_op_dialog() {
-        auto d = std::make_unique<FrmOP>(w_.state(), requests().setop, fire_frame(w_), icons_, &w_);
+        auto d = std::make_unique<FrmOP>(w_.state(), requests().setop, tool_frame_hooks(w_), icons_, &w_);
         d->on_close = [this] { frmOP_.unload(); };
         return d;
     }

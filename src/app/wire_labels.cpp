@@ -22,7 +22,7 @@ class LabelsWiring : public QObject {
 public:
     explicit LabelsWiring(FrmMap& w)
         : QObject(&w),
-          labels(w.state(), w.view(), frame_of(w), &w),
+          labels(w.state(), w.view(), tool_frame_hooks(w), &w),
           files(w.state(), labels.lblUser(), w.comdialogMain()),
           user_mouse(w.map_mouse(), labels.lblUser(), MapLabelKind::User),
           tag_mouse(w.map_mouse(), w.unit_layer().lblUnitName(), MapLabelKind::NameTag) {
@@ -35,14 +35,6 @@ public:
     MapLabelMouse tag_mouse;
 
 private:
-    static ToolFrameHooks frame_of(FrmMap& w) {
-        ToolFrameHooks f;
-        f.shade = [&w](const char* name, bool shaded) { set_shaded(w.button(name), shaded); };
-        f.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-        f.disable_all = [&w] { w.disable_all(); };
-        f.enable_all = [&w] { w.enable_all(); };
-        return f;
-    }
 };
 
 }  // namespace

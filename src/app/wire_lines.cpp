@@ -27,10 +27,7 @@ namespace {
 
 LineFrame frame_of(FrmMap& w) {
     LineFrame f;
-    f.tools.shade = [&w](const char* name, bool shaded) { set_shaded(w.button(name), shaded); };
-    f.tools.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-    f.tools.disable_all = [&w] { w.disable_all(); };
-    f.tools.enable_all = [&w] { w.enable_all(); };
+    f.tools = tool_frame_hooks(w);
     f.linRange = &w.map_mouse().linRange();
     f.find_marker = &w.find_marker();
     f.owner = &w;

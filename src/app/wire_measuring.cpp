@@ -1,3 +1,4 @@
+#include "app/wire_features.h"
 #include "app/wire_measuring.h"
 
 #include "app/frm_map.h"
@@ -14,11 +15,7 @@ namespace vimra {
 namespace {
 
 ToolFrameHooks frame_of(FrmMap& w) {
-    ToolFrameHooks f;
-    f.shade = [&w](const char* name, bool shaded) { set_shaded(w.button(name), shaded); };
-    f.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-    f.disable_all = [&w] { w.disable_all(); };
-    f.enable_all = [&w] { w.enable_all(); };
+    ToolFrameHooks f = tool_frame_hooks(w);
     f.tick_show_aoo = [&w](bool on) {
         QAction* item = w.action("mnuShowAOO");
         item->setCheckable(true);

@@ -81,21 +81,13 @@ private:
     GsMissions& gs_;
 };
 
-ToolFrameHooks tool_frame_of(FrmMap& w) {
-    ToolFrameHooks hooks;
-    hooks.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-    hooks.disable_all = [&w] { w.disable_all(); };
-    hooks.enable_all = [&w] { w.enable_all(); };
-    return hooks;
-}
-
 // The missions, their icons' mouse and the icons of the three kinds as their files see them,
 // for the window's lifetime.
 class MissionsHolder : public QObject {
 public:
     explicit MissionsHolder(FrmMap& w)
         : QObject(&w),
-          missions(w.state(), w.view(), w.map_mouse().coord_requests(), tool_frame_of(w)),
+          missions(w.state(), w.view(), w.map_mouse().coord_requests(), tool_frame_hooks(w)),
           mouse(w.map_mouse(), missions.icons().imgGS(), [this](int i) { missions.open_for_edit(i); }),
           targets(w.state(), fire_icons(w)),
           points(fire_icons(w)),

@@ -18,22 +18,13 @@
 namespace vimra {
 namespace {
 
-ToolFrameHooks frame_of(FrmMap& w) {
-    ToolFrameHooks f;
-    f.shade = [&w](const char* name, bool shaded) { set_shaded(w.button(name), shaded); };
-    f.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-    f.disable_all = [&w] { w.disable_all(); };
-    f.enable_all = [&w] { w.enable_all(); };
-    return f;
-}
-
 // The two tools, owned by the main window (objectName "objectives").
 class ObjectiveTools : public QObject, public ObjectiveMapPlacer {
 public:
     explicit ObjectiveTools(FrmMap& w)
         : QObject(&w),
           objectives(w.state(), w.map_mouse(), &w),
-          map_areas(w.state(), w.map_mouse(), w.find_marker(), frame_of(w), &w) {
+          map_areas(w.state(), w.map_mouse(), w.find_marker(), tool_frame_hooks(w), &w) {
         setObjectName(QStringLiteral("objectives"));
     }
     void place_loaded_objective(int index) override { objectives.layer().place_loaded(index); }

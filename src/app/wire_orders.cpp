@@ -23,14 +23,6 @@ namespace vimra {
 
 namespace {
 
-ToolFrameHooks frame_of(FrmMap& w) {
-    ToolFrameHooks f;
-    f.enable = [&w](const char* name) { w.button(name)->setEnabled(true); };
-    f.disable_all = [&w] { w.disable_all(); };
-    f.enable_all = [&w] { w.enable_all(); };
-    return f;
-}
-
 void wire_panel(FrmMap& w, OrdersCommand& orders) {
     UnitInfoPanel& panel = w.unit_panel();
     OrdersServices& sv = orders.services();
@@ -80,7 +72,7 @@ void wire_orders(FrmMap& w) {
     orders->setObjectName(QStringLiteral("orders"));
     OrdersServices& sv = orders->services();
     sv.disable_all = [&w] { w.disable_all(); };
-    sv.release_frame = [&w, frame = frame_of(w)] { frame.release(w.state()); };
+    sv.release_frame = [&w, frame = tool_frame_hooks(w)] { frame.release(w.state()); };
     MapMouse& mouse = w.map_mouse();
     sv.report_error = [&mouse](const QString& place, const RunTimeError& e) {
         if (mouse.report_error) mouse.report_error(place, e);

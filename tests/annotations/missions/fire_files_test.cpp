@@ -134,11 +134,13 @@ TEST(FireSupportFiles, MutatedFilesAreReadWholeOrRefused) {
             if (b.isEmpty()) b = "0";
         }
         const auto t = parse_target_file(b);
-        if (t.ok())
+        if (t.ok()) {
             for (const ArtyTarget& x : t.items) EXPECT_TRUE(on_grid(x.east) && on_grid(x.north));
+        }
         const auto p = parse_op_file(b);
-        if (p.ok())
+        if (p.ok()) {
             for (const ObservationPoint& x : p.items) EXPECT_TRUE(x.range >= 0 && on_grid(x.east));
+        }
         const auto m = parse_gs_file(b);
         if (m.ok()) {
             EXPECT_EQ(static_cast<int>(m.items.size()), m.count);
