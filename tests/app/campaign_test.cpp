@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -134,10 +135,26 @@ TEST_F(CampaignCommands, LoadAnyHandsTheFileToTheLoaderOfItsExactEnding) {
     EXPECT_EQ(script.pending(), 0u);
     expect_modes_off();
 
+    // Observation points come from their file without a second dialog; capitals load nothing.
+    for (const char* name : {"week3.OBP", "week3.obp"}) {
+        QFile f(folder.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n\"OP North\",\"Church tower\",1500,4892,5860\r\n");
+    }
+    script.file(folder.file(QStringLiteral("week3.OBP")));
+    run("mnuLoadAny");
+    EXPECT_EQ(s->op_count, 0);
+    script.file(folder.file(QStringLiteral("week3.obp")));
+    run("mnuLoadAny");
+    EXPECT_EQ(s->op_count, 1);
+    EXPECT_EQ(script.records().size(), 4u);
+    EXPECT_TRUE(script.messages().isEmpty());
+    expect_modes_off();
+
     // A single-kind load afterwards shows its own dialog again.
     script.file_cancel();
     run("mnuLoadUnits");
-    EXPECT_EQ(script.records().size(), 3u);
+    EXPECT_EQ(script.records().size(), 5u);
 }
 
 TEST_F(CampaignCommands, ClearEverythingAsksUnlessWarningsAreDisabledAndKeepsTheSavedFlags) {
