@@ -11,15 +11,9 @@ namespace vimra {
 
 LineLoadResult load_arrows(State& s, FileDialog& dialog) {
     const FileKind& kind = arrow_file_kind();
-    const std::optional<QString> path = file_to_load(s, dialog, kind);
-    if (!path) return LineLoadResult::NothingLoaded;
-    const RecordFileContents file = read_record_file(*path, kArrowSlotLength,
-                                                     s.named_mode ? MissingFile::Fail : MissingFile::Create);
-    if (!file.ok()) {
-        if (s.named_mode && file.status.error == FileError::NotFound) return LineLoadResult::NothingLoaded;
-        tell_load_error(kind, file.status.error_number());
-        return LineLoadResult::Refused;
-    }
+    const RecordFileToLoad read = read_record_file_to_load(s, dialog, kind, kArrowSlotLength);
+    if (!read.file) return read.refused ? LineLoadResult::Refused : LineLoadResult::NothingLoaded;
+    const RecordFileContents& file = *read.file;
     const int n = file.image.count();
     if (n > 0 && !capacity_allows(kind, s.arrow_count, n)) return LineLoadResult::Refused;
     const ArrowFileItems items = read_arrow_items(file.image);

@@ -41,6 +41,18 @@ std::optional<QString> file_to_load(const State& s, FileDialog& dialog, const Fi
     return asked(dialog, [&dialog] { dialog.show_open(); });
 }
 
+RecordFileToLoad read_record_file_to_load(const State& s, FileDialog& dialog, const FileKind& kind,
+                                          int slot_length) {
+    const std::optional<QString> path = file_to_load(s, dialog, kind);
+    if (!path) return {};
+    RecordFileContents file = read_record_file(*path, slot_length,
+                                               s.named_mode ? MissingFile::Fail : MissingFile::Create);
+    if (file.ok()) return {false, std::move(file)};
+    if (s.named_mode && file.status.error == FileError::NotFound) return {};
+    tell_load_error(kind, file.status.error_number());
+    return {true, std::nullopt};
+}
+
 std::optional<QString> file_to_save(const State& s, FileDialog& dialog, const FileKind& kind) {
     if (s.named_mode) return s.named_base + kind.extension;
     propose(s, dialog, kind);

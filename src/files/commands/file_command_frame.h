@@ -9,6 +9,7 @@
 // silently.
 
 #include "files/commands/file_kind.h"
+#include "files/record_file.h"
 #include "model/state.h"
 #include "platform/ui/file_dialog.h"
 
@@ -19,6 +20,16 @@ namespace vimra {
 
 // The file a loader reads, or nullopt when the command ends silently here.
 std::optional<QString> file_to_load(const State& s, FileDialog& dialog, const FileKind& kind);
+
+// A record file a loader reads whole: `file` is empty when the command ends here, silently (no
+// file chosen, a named set without this kind) or after the kind's load error (`refused`).
+// Outside named mode a missing file is created empty, as opening a record file does.
+struct RecordFileToLoad {
+    bool refused = false;
+    std::optional<RecordFileContents> file;
+};
+RecordFileToLoad read_record_file_to_load(const State& s, FileDialog& dialog, const FileKind& kind,
+                                          int slot_length);
 
 // The file a saver writes, or nullopt when the dialog was cancelled.
 std::optional<QString> file_to_save(const State& s, FileDialog& dialog, const FileKind& kind);

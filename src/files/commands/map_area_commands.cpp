@@ -84,15 +84,9 @@ MapAreaSaveResult save_map_areas(State& s, FileDialog& dialog) {
 
 MapAreaLoadResult load_map_areas(State& s, FileDialog& dialog) {
     const FileKind& kind = map_area_file_kind();
-    const std::optional<QString> path = file_to_load(s, dialog, kind);
-    if (!path) return MapAreaLoadResult::NothingLoaded;
-    const RecordFileContents file = read_record_file(*path, kMapAreaSlotLength,
-                                                     s.named_mode ? MissingFile::Fail : MissingFile::Create);
-    if (!file.ok()) {
-        if (s.named_mode && file.status.error == FileError::NotFound) return MapAreaLoadResult::NothingLoaded;
-        tell_load_error(kind, file.status.error_number());
-        return MapAreaLoadResult::Refused;
-    }
+    const RecordFileToLoad read = read_record_file_to_load(s, dialog, kind, kMapAreaSlotLength);
+    if (!read.file) return read.refused ? MapAreaLoadResult::Refused : MapAreaLoadResult::NothingLoaded;
+    const RecordFileContents& file = *read.file;
     const int n = file.image.count();
     if (!capacity_allows(kind, s.map_area_count, n)) return MapAreaLoadResult::Refused;
     MapAreaFileItems items = read_map_area_items(file.image);

@@ -80,16 +80,9 @@ ObjectiveSaveResult save_objectives(State& s, FileDialog& dialog) {
 
 ObjectiveLoadResult load_objectives(State& s, ObjectiveMapPlacer& map, FileDialog& dialog) {
     const FileKind& kind = objective_file_kind();
-    const std::optional<QString> path = file_to_load(s, dialog, kind);
-    if (!path) return ObjectiveLoadResult::NothingLoaded;
-    const RecordFileContents file = read_record_file(*path, kObjectiveSlotLength,
-                                                     s.named_mode ? MissingFile::Fail : MissingFile::Create);
-    if (!file.ok()) {
-        if (s.named_mode && file.status.error == FileError::NotFound)
-            return ObjectiveLoadResult::NothingLoaded;
-        tell_load_error(kind, file.status.error_number());
-        return ObjectiveLoadResult::Refused;
-    }
+    const RecordFileToLoad read = read_record_file_to_load(s, dialog, kind, kObjectiveSlotLength);
+    if (!read.file) return read.refused ? ObjectiveLoadResult::Refused : ObjectiveLoadResult::NothingLoaded;
+    const RecordFileContents& file = *read.file;
     const int n = file.image.count();
     if (!capacity_allows(kind, s.objective_count, n)) return ObjectiveLoadResult::Refused;
     ObjectiveFileItems items = read_objective_items(file.image);

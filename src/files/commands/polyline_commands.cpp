@@ -33,15 +33,9 @@ std::optional<std::vector<Polyline>> at_current_zoom(const std::vector<Polyline>
 LineLoadResult load_polylines(State& s, FileDialog& dialog) {
     if (s.polyline_cur == 0) s.polyline_cur = 1;
     const FileKind& kind = polyline_file_kind();
-    const std::optional<QString> path = file_to_load(s, dialog, kind);
-    if (!path) return LineLoadResult::NothingLoaded;
-    const RecordFileContents file = read_record_file(*path, kPolylineSlotLength,
-                                                     s.named_mode ? MissingFile::Fail : MissingFile::Create);
-    if (!file.ok()) {
-        if (s.named_mode && file.status.error == FileError::NotFound) return LineLoadResult::NothingLoaded;
-        tell_load_error(kind, file.status.error_number());
-        return LineLoadResult::Refused;
-    }
+    const RecordFileToLoad read = read_record_file_to_load(s, dialog, kind, kPolylineSlotLength);
+    if (!read.file) return read.refused ? LineLoadResult::Refused : LineLoadResult::NothingLoaded;
+    const RecordFileContents& file = *read.file;
     const int n = file.image.count();
     if (n > 0 && !capacity_allows(kind, s.polyline_cur, n)) return LineLoadResult::Refused;
     const PolylineFileItems items = read_polyline_items(file.image);
