@@ -85,7 +85,9 @@ MapAreaFileItems read_map_area_items(const RecordImage& image) {
         MapArea& a = out.items[static_cast<std::size_t>(k)];
         unpack_fixed(r, a);
         unpack_nodes(r, slot, a);
-        out.error = r.ok() ? map_area_error(a) : error_number(r.failure());
+        out.error = !r.ok()            ? error_number(r.failure())
+                    : !r.within_data() ? err::kInputPastEndOfFile
+                                       : map_area_error(a);
         if (out.error != 0) {
             out.items.clear();
             return out;

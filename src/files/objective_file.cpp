@@ -60,7 +60,9 @@ ObjectiveFileItems read_objective_items(const RecordImage& image) {
         ItemReader r(QByteArray::fromRawData(slot.data(), slot.size()), image.slot_length());
         Objective& o = out.items[static_cast<std::size_t>(k)];
         unpack_objective(r, o);
-        out.error = r.ok() ? objective_error(o) : error_number(r.failure());
+        out.error = !r.ok()            ? error_number(r.failure())
+                    : !r.within_data() ? err::kInputPastEndOfFile
+                                       : objective_error(o);
         if (out.error != 0) {
             out.items.clear();
             return out;

@@ -370,7 +370,7 @@ TEST_F(LabelsWindow, ADamagedFileChangesNothingAndTheNextGoodOneLoads) {
         EXPECT_EQ(script.messages()[1],
                   QStringLiteral("An error occured while loading labels.\nThe error number was ") +
                       QString::number(c.error) + QStringLiteral(".\nPlease report this to ") +
-                      support_address() + QStringLiteral("."))
+                      support_address())
             << c.name;
         EXPECT_EQ(s->label_count, 1) << c.name;
         EXPECT_EQ(labels().count(), 2) << c.name;
