@@ -208,5 +208,69 @@ TEST_F(DataKindsWindow, ARecordFileEndingInsideItsLastItemIsRefusedAndOneEndingA
     }
 }
 
+// The limits a file's values must keep, each at its edge and one past it.
+TEST_F(DataKindsWindow, EveryLimitOfAFileIsTakenAtItsEdgeAndRefusedPastIt) {
+    const auto arrow = [](std::int16_t width) {
+        Arrow a = samples::sample_arrow(0);
+        a.width = width;
+        return samples::file_of(std::vector{a});
+    };
+    const auto polyline = [](int nodes) {
+        Polyline p = samples::sample_polyline(0);
+        for (int j = 1; j <= std::min(nodes, kMaxNodes); ++j)
+            p.nodes[static_cast<std::size_t>(j)] = {10 * j, 7 * j};
+        p.next_node = static_cast<std::int16_t>(nodes + 1);
+        return samples::file_of(std::vector{p});
+    };
+    const auto area = [](int corners, std::int16_t fill_mode, std::int32_t fill) {
+        MapArea a = samples::sample_map_area(0);
+        for (int j = 1; j <= std::min(corners, kMaxNodes); ++j)
+            a.nodes[static_cast<std::size_t>(j)] = {10 * j, 9 * j};
+        a.next_node = static_cast<std::int16_t>(corners + 1);
+        a.fill_mode = fill_mode;
+        a.fill = fill;
+        return samples::file_of(std::vector{a});
+    };
+    const auto objective = [](std::int16_t width, std::int16_t height) {
+        Objective o = samples::sample_objective(0);
+        o.width = width;
+        o.height = height;
+        return samples::file_of(std::vector{o});
+    };
+    struct Limit {
+        Kind kind;
+        const char* what;
+        QByteArray file;
+        bool loads;
+    };
+    const Limit limits[] = {
+        {Kind::Arrows, "width 100", arrow(100), true},
+        {Kind::Arrows, "width 101", arrow(101), false},
+        {Kind::Polylines, "20 nodes", polyline(20), true},
+        {Kind::Polylines, "21 nodes", polyline(21), false},
+        {Kind::MapAreas, "20 corners", area(20, kFillNone, 0), true},
+        {Kind::MapAreas, "21 corners", area(21, kFillNone, 0), false},
+        {Kind::MapAreas, "hatch pattern 5", area(4, kFillPattern, 5), true},
+        {Kind::MapAreas, "hatch pattern 6", area(4, kFillPattern, 6), false},
+        // Sizes must still fit 16 bits once doubled at zoom level 3.
+        {Kind::Objectives, "width 16383", objective(16383, 10), true},
+        {Kind::Objectives, "width 16384", objective(16384, 10), false},
+        {Kind::Objectives, "height 16384", objective(10, 16384), false},
+    };
+    const std::vector<KindRow> rows = kind_rows();
+    for (const Limit& limit : limits) {
+        SCOPED_TRACE(limit.what);
+        const KindRow& row = rows[static_cast<std::size_t>(limit.kind)];
+        const int before = items_of(*s, limit.kind);
+        script.clear_records();
+        run(row.load_item, put(QStringLiteral("limit") + samples::extension(limit.kind), limit.file));
+        EXPECT_EQ(items_of(*s, limit.kind), before + (limit.loads ? 1 : 0));
+        EXPECT_EQ(script.messages().size(), limit.loads ? 0 : 1);
+        if (!limit.loads && !script.messages().isEmpty()) {
+            EXPECT_TRUE(script.messages()[0].startsWith(QString::fromLatin1(row.load_error)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vimra

@@ -196,6 +196,19 @@ GsMission sample_mission(int i) {
     return m;
 }
 
+QByteArray file_of(const std::vector<Arrow>& arrows) {
+    return record_file(kArrowSlotLength, arrows, pack_arrow, write_arrow_file).bytes;
+}
+QByteArray file_of(const std::vector<Objective>& objectives) {
+    return record_file(kObjectiveSlotLength, objectives, pack_objective, write_objective_file).bytes;
+}
+QByteArray file_of(const std::vector<MapArea>& areas) {
+    return record_file(kMapAreaSlotLength, areas, pack_map_area, write_map_area_file).bytes;
+}
+QByteArray file_of(const std::vector<Polyline>& polylines) {
+    return record_file(kPolylineSlotLength, polylines, pack_polyline, write_polyline_file).bytes;
+}
+
 SampleFile sample_file(Kind kind, int n) {
     switch (kind) {
     case Kind::Units: return record_file(kUnitSlotLength, items(n, sample_unit), pack_unit, write_units);

@@ -32,6 +32,12 @@ struct SampleFile {
 // A file of `n` sample items of `kind` at base scale, written by the kind's own writer.
 SampleFile sample_file(Kind kind, int n);
 
+// A file of the given records (at base scale) by the kind's own writer, their values unchecked.
+QByteArray file_of(const std::vector<Arrow>& arrows);
+QByteArray file_of(const std::vector<Objective>& objectives);
+QByteArray file_of(const std::vector<MapArea>& areas);
+QByteArray file_of(const std::vector<Polyline>& polylines);
+
 // Item i of each kind; every field differs from its neighbours, so an exchange of two shows.
 Unit sample_unit(int i);
 LabelFileItem sample_label(int i);
