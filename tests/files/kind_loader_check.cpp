@@ -1,0 +1,501 @@
+#include "kind_loader_check.h"
+
+#include "files/arrow_file.h"
+#include "files/commands/arrow_commands.h"
+#include "files/commands/fire_support_commands.h"
+#include "files/commands/label_commands.h"
+#include "files/commands/map_area_commands.h"
+#include "files/commands/objective_commands.h"
+#include "files/commands/polyline_commands.h"
+#include "files/gs_file.h"
+#include "files/label_file.h"
+#include "files/map_area_file.h"
+#include "files/objective_file.h"
+#include "files/op_file.h"
+#include "files/polyline_file.h"
+#include "files/record_file.h"
+#include "files/record_slots.h"
+#include "files/target_file.h"
+#include "files/text_data_file.h"
+#include "model/state.h"
+#include "platform/canvas/control_array.h"
+#include "platform/canvas/label_control.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/core/run_time_error.h"
+#include "platform/ui/scripted_ui_services.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace vimra::check {
+namespace {
+
+using samples::Kind;
+
+enum class Naming { Dialog, LoadAny, Named };
+
+struct Scene {
+    int zoom = 2;
+    int fill = 0;
+    Naming naming = Naming::Dialog;
+    bool pref_zoom_labels = false;
+    bool flag = false;
+};
+
+Scene scene_of(unsigned byte) {
+    Scene scene;
+    scene.zoom = 1 + static_cast<int>(byte & 3u) % 3;
+    scene.fill = static_cast<int>((byte >> 2) & 3u);
+    scene.naming = static_cast<Naming>(((byte >> 4) & 3u) % 3);
+    scene.pref_zoom_labels = (byte & 0x40u) != 0;
+    scene.flag = (byte & 0x80u) != 0;
+    return scene;
+}
+
+bool fire_kind(Kind kind) {
+    return kind == Kind::Targets || kind == Kind::ObsPoints || kind == Kind::Missions;
+}
+
+int capacity(Kind kind) {
+    switch (kind) {
+    case Kind::Arrows: return kMaxArrows;
+    case Kind::Objectives: return kMaxObjectives;
+    case Kind::MapAreas: return kMaxMapAreas;
+    case Kind::Polylines: return kMaxPolylines;
+    case Kind::Targets: return kMaxArtyTargets;
+    case Kind::ObsPoints: return kMaxObsPoints;
+    case Kind::Missions: return kMaxGsMissions;
+    default: return 0;
+    }
+}
+
+// The items the map may already hold before a load: none, a few, three short of the capacity, all.
+int present_items(Kind kind, int fill) {
+    if (kind == Kind::Labels) return fill % 2 == 0 ? 0 : 2;
+    const int room = kind == Kind::Polylines ? capacity(kind) - 1 : capacity(kind);
+    const int counts[] = {0, 2, room - 3, room};
+    return counts[fill];
+}
+
+// Every counter and saved flag: what a load of one kind may change is only its own counter.
+struct Counters {
+    std::int16_t counts[10];
+    bool saved[6];
+    friend bool operator==(const Counters&, const Counters&) = default;
+};
+
+Counters counters(const State& s) {
+    return {{s.unit_count, s.label_count, s.arrow_count, s.objective_count, s.map_area_count, s.polyline_cur,
+             s.polyline_in_progress, s.target_count, s.op_count, s.gs_count},
+            {s.units_saved, s.labels_saved, s.arrows_saved, s.objectives_saved, s.map_areas_saved,
+             s.polylines_saved}};
+}
+
+// Where the kind's counter is in Counters: in the kinds' order, polyline_in_progress after polylines.
+int counter_index(Kind kind) {
+    const int k = static_cast<int>(kind);
+    return k <= static_cast<int>(Kind::Polylines) ? k : k + 1;
+}
+
+// The icons of one fire-support kind, as the map would hold them; one slot may refuse its icon.
+class FakeIcons : public FireIconMap {
+public:
+    std::array<bool, kMaxArtyTargets + 1> loaded{};
+    std::array<bool, kMaxArtyTargets + 1> deleted{};
+    int fail_at = 0;
+    std::string fault;
+
+    bool is_deleted(int slot) const override { return slot >= 0 && slot <= kMaxArtyTargets && deleted[slot]; }
+    void place_loaded(int slot) override {
+        if (slot < 1 || slot > kMaxArtyTargets) {
+            fault = "an icon placed outside the slots";
+            return;
+        }
+        if (loaded[slot]) fault = "an icon placed over one already there";
+        if (slot == fail_at) throw RunTimeError(err::kInvalidPicture);
+        loaded[slot] = true;
+    }
+    void remove_loaded(int slot) noexcept override {
+        if (slot >= 1 && slot <= kMaxArtyTargets) loaded[slot] = false;
+    }
+};
+
+class FakeObjectives : public ObjectiveMapPlacer {
+public:
+    std::vector<int> placed;
+    void place_loaded_objective(int index) override { placed.push_back(index); }
+};
+
+// What lives from one input to the next: building a state, a map picture and the fonts each time
+// would be most of a run.
+struct Environment {
+    QTemporaryDir dir;
+    ScriptedUiServices ui;
+    ScopedUi scoped{ui};
+    std::unique_ptr<State> state = std::make_unique<State>();
+    FakeIcons icons;
+    FakeObjectives objectives;
+    MapPicture* picture = nullptr;
+    ControlArray<LabelControl>* labels = nullptr;
+
+    void make_labels() {
+        if (labels) return;
+        if (!QApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char name[] = "fuzz";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);  // lives as long as the process
+        }
+        picture = new MapPicture;  // as the application: destroyed by none, reachable by all
+        labels = &picture->add_array<LabelControl>(QStringLiteral("lblUser"), 0);
+        LabelControl& t = (*labels)(0);  // the template every label starts from
+        t.set_visible(false);
+        t.set_border_style(label_style::kSingleBorder);
+        t.set_auto_size(true);
+    }
+};
+
+Environment& environment() {
+    static Environment* e = new Environment;  // never destroyed: it may own widgets
+    return *e;
+}
+
+// The packed records of `kind` in slots [from, to): the program's own packers make records
+// comparable whatever their type. Fire-support slots flagged in `skip` are left out.
+QByteArray packed(const State& s, Kind kind, int from, int to, const FakeIcons* skip = nullptr) {
+    ItemWriter w;
+    std::vector<ArtyTarget> targets;
+    std::vector<ObservationPoint> points;
+    std::vector<GsMission> missions;
+    for (int i = from; i < to; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (skip && skip->is_deleted(i)) continue;
+        switch (kind) {
+        case Kind::Arrows: pack_arrow(w, s.arrows[k]); break;
+        case Kind::Objectives: pack_objective(w, s.objectives[k]); break;
+        case Kind::MapAreas: pack_map_area(w, s.map_areas[k]); break;
+        case Kind::Polylines: pack_polyline(w, s.polylines[k]); break;
+        case Kind::Targets: targets.push_back(s.arty_targets[k]); break;
+        case Kind::ObsPoints: points.push_back(s.obs_points[k]); break;
+        case Kind::Missions: missions.push_back(s.gs_missions[k]); break;
+        default: break;
+        }
+    }
+    if (kind == Kind::Targets) return encode_text_data(target_file_lines(targets));
+    if (kind == Kind::ObsPoints) return encode_text_data(op_file_lines(points));
+    if (kind == Kind::Missions) return encode_text_data(gs_file_lines(missions));
+    return w.bytes();
+}
+
+// Every slot of the kind's array, whatever the counter says.
+QByteArray all_slots(const State& s, Kind kind) { return packed(s, kind, 0, capacity(kind) + 1); }
+
+// The items the kind's reader takes from a file, packed as above; nothing when it refuses them.
+std::optional<QByteArray> read_items(Kind kind, const QByteArray& bytes) {
+    const auto image = [&bytes](int slot) { return RecordImage(slot, bytes); };
+    ItemWriter w;
+    switch (kind) {
+    case Kind::Arrows: {
+        const ArrowFileItems r = read_arrow_items(image(kArrowSlotLength));
+        if (!r.ok()) return std::nullopt;
+        for (const Arrow& a : r.arrows) pack_arrow(w, a);
+        return w.bytes();
+    }
+    case Kind::Objectives: {
+        const ObjectiveFileItems r = read_objective_items(image(kObjectiveSlotLength));
+        if (!r.ok()) return std::nullopt;
+        for (const Objective& o : r.items) pack_objective(w, o);
+        return w.bytes();
+    }
+    case Kind::MapAreas: {
+        const MapAreaFileItems r = read_map_area_items(image(kMapAreaSlotLength));
+        if (!r.ok()) return std::nullopt;
+        for (const MapArea& a : r.items) pack_map_area(w, a);
+        return w.bytes();
+    }
+    case Kind::Polylines: {
+        const PolylineFileItems r = read_polyline_items(image(kPolylineSlotLength));
+        if (!r.ok()) return std::nullopt;
+        for (const Polyline& p : r.polylines) pack_polyline(w, p);
+        return w.bytes();
+    }
+    case Kind::Targets: {
+        const auto r = parse_target_file(bytes);
+        if (!r.ok()) return std::nullopt;
+        return encode_text_data(target_file_lines(r.items));
+    }
+    case Kind::ObsPoints: {
+        const auto r = parse_op_file(bytes);
+        if (!r.ok()) return std::nullopt;
+        return encode_text_data(op_file_lines(r.items));
+    }
+    case Kind::Missions: {
+        const auto r = parse_gs_file(bytes);
+        if (!r.ok()) return std::nullopt;
+        return encode_text_data(gs_file_lines(r.items));
+    }
+    default: return std::nullopt;
+    }
+}
+
+// The first slot of the kind's records and the slot after its last one in use.
+std::pair<int, int> in_use(const State& s, Kind kind) {
+    switch (kind) {
+    case Kind::Arrows: return {0, s.arrow_count};
+    case Kind::Objectives: return {0, s.objective_count};
+    case Kind::MapAreas: return {0, s.map_area_count};
+    case Kind::Polylines: return {1, std::max<int>(s.polyline_cur, 1)};
+    case Kind::Targets: return {1, s.target_count + 1};
+    case Kind::ObsPoints: return {1, s.op_count + 1};
+    case Kind::Missions: return {1, s.gs_count + 1};
+    case Kind::Labels: return {1, s.label_count + 1};
+    default: return {0, 0};
+    }
+}
+
+std::int16_t& counter(State& s, Kind kind) {
+    switch (kind) {
+    case Kind::Labels: return s.label_count;
+    case Kind::Arrows: return s.arrow_count;
+    case Kind::Objectives: return s.objective_count;
+    case Kind::MapAreas: return s.map_area_count;
+    case Kind::Polylines: return s.polyline_cur;
+    case Kind::Targets: return s.target_count;
+    case Kind::ObsPoints: return s.op_count;
+    default: return s.gs_count;
+    }
+}
+
+// Takes the last input's items off the map and puts `present` items of the kind on it: sample
+// items, the fire-support ones with every third marked deleted.
+void prepare(Environment& e, Kind kind, int present) {
+    State& s = *e.state;
+    if (kind == Kind::Labels) {
+        for (int i = 1; i <= e.labels->count() + s.label_count + 1; ++i)
+            if (e.labels->exists(i)) e.labels->unload(i);
+        for (int i = 1; i <= present; ++i) {
+            LabelControl& l = e.labels->load(i);
+            l.set_caption(QStringLiteral("Present %1").arg(i));
+            l.move(20.0 * i, 30.0);
+            l.set_visible(true);
+        }
+        s.label_count = static_cast<std::int16_t>(present);
+        return;
+    }
+    if (kind == Kind::Arrows) {
+        s.arrows.fill(Arrow{});
+        for (int i = 0; i < present; ++i) s.arrows[static_cast<std::size_t>(i)] = samples::sample_arrow(i);
+    } else if (kind == Kind::Objectives) {
+        s.objectives.fill(Objective{});
+        for (int i = 0; i < present; ++i)
+            s.objectives[static_cast<std::size_t>(i)] = samples::sample_objective(i);
+        e.objectives.placed.clear();
+    } else if (kind == Kind::MapAreas) {
+        s.map_areas.fill(MapArea{});
+        for (int i = 0; i < present; ++i)
+            s.map_areas[static_cast<std::size_t>(i)] = samples::sample_map_area(i);
+    } else if (kind == Kind::Polylines) {
+        s.polylines.fill(Polyline{});
+        for (int i = 1; i < present; ++i)
+            s.polylines[static_cast<std::size_t>(i)] = samples::sample_polyline(i);
+        s.polyline_in_progress = 0;
+    } else {
+        e.icons = FakeIcons{};
+        s.arty_targets.fill(ArtyTarget{});
+        s.obs_points.fill(ObservationPoint{});
+        s.gs_missions.fill(GsMission{});
+        for (int i = 1; i <= present; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            s.arty_targets[k] = samples::sample_target(i);
+            s.obs_points[k] = samples::sample_obs_point(i);
+            s.gs_missions[k] = samples::sample_mission(i);
+            e.icons.loaded[k] = true;
+            e.icons.deleted[k] = i % 3 == 0;
+        }
+    }
+    counter(s, kind) = static_cast<std::int16_t>(present);
+}
+
+void load(Environment& e, Kind kind, FileDialog& dialog) {
+    State& s = *e.state;
+    switch (kind) {
+    case Kind::Labels: LabelFileCommands(s, *e.labels, dialog).mnuLoadLabels_Click(); return;
+    case Kind::Arrows: load_arrows(s, dialog); return;
+    case Kind::Objectives: load_objectives(s, e.objectives, dialog); return;
+    case Kind::MapAreas: load_map_areas(s, dialog); return;
+    case Kind::Polylines: load_polylines(s, dialog); return;
+    case Kind::Targets: load_targets(s, e.icons, dialog); return;
+    case Kind::ObsPoints: load_obs_points(s, e.icons, dialog); return;
+    case Kind::Missions: load_gs_missions(s, e.icons, dialog); return;
+    default: return;
+    }
+}
+
+bool save(Environment& e, Kind kind, FileDialog& dialog) {
+    State& s = *e.state;
+    switch (kind) {
+    case Kind::Labels: return LabelFileCommands(s, *e.labels, dialog).mnuSaveLabels_Click();
+    case Kind::Arrows: return save_arrows(s, dialog);
+    case Kind::Objectives: return save_objectives(s, dialog) == ObjectiveSaveResult::Saved;
+    case Kind::MapAreas: return save_map_areas(s, dialog) == MapAreaSaveResult::Saved;
+    case Kind::Polylines: return save_polylines(s, dialog);
+    case Kind::Targets: return save_targets(s, e.icons, dialog) == FireSaveResult::Saved;
+    case Kind::ObsPoints: return save_obs_points(s, e.icons, dialog) == FireSaveResult::Saved;
+    case Kind::Missions: return save_gs_missions(s, e.icons, dialog) == FireSaveResult::Saved;
+    default: return false;
+    }
+}
+
+// The controls and icons agree with the counter: exactly the slots in use are on the map.
+std::string map_agrees(const Environment& e, Kind kind, int loaded_from) {
+    const State& s = *e.state;
+    if (kind == Kind::Labels) {
+        if (e.labels->count() != s.label_count + 1) return "the label counter disagrees with the labels";
+        for (int i = 1; i <= s.label_count; ++i)
+            if (!e.labels->exists(i)) return "a counted label has no control";
+        for (int i = loaded_from; i <= s.label_count; ++i)
+            if (!(*e.labels)(i).visible()) return "a loaded label is not shown";
+        return {};
+    }
+    if (fire_kind(kind)) {
+        if (!e.icons.fault.empty()) return e.icons.fault;
+        const int n = counter(*e.state, kind);
+        for (int i = 1; i <= kMaxArtyTargets; ++i)
+            if (e.icons.loaded[static_cast<std::size_t>(i)] != (i <= n))
+                return "the icons disagree with the counter";
+        return {};
+    }
+    if (kind == Kind::Objectives) {
+        std::vector<int> expected;
+        for (int i = loaded_from; i < s.objective_count; ++i) expected.push_back(i);
+        if (e.objectives.placed != expected) return "the objectives placed are not those loaded";
+    }
+    return {};
+}
+
+std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArray& file) {
+    State& s = *e.state;
+    const QString ext = samples::extension(kind);
+    const QString path = e.dir.filePath(QStringLiteral("in") + ext);
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(file) != file.size())
+            return "the input could not be written";
+    }
+    s.named_mode = scene.naming == Naming::Named;
+    s.named_base = e.dir.filePath(QStringLiteral("in"));
+    s.load_any_mode = scene.naming == Naming::LoadAny;
+    FileDialog dialog;
+    if (s.load_any_mode) dialog.file_name = path;
+    e.ui.clear_records();
+    const bool asks = kind == Kind::Labels && s.label_count > 0;
+    const bool replace = asks && !scene.flag;
+    if (asks) e.ui.answer(scene.flag ? MsgAnswer::Yes : MsgAnswer::No);
+    if (scene.naming == Naming::Dialog) e.ui.file(path);
+    if (fire_kind(kind) && scene.flag) e.icons.fail_at = counter(s, kind) + 2;
+
+    const Counters counters_before = counters(s);
+    const QByteArray slots_before = all_slots(s, kind);
+    const int start = in_use(s, kind).first;
+    // The first slot a load fills: after the items present, or the first of all once they are gone.
+    const int first = replace ? 1 : in_use(s, kind).second;
+    const QByteArray present_before = packed(s, kind, start, first);
+    try {
+        load(e, kind, dialog);
+    } catch (const RunTimeError& err) {
+        return "run-time error " + std::to_string(err.number()) + " escaped the loader";
+    } catch (const std::exception& err) {
+        return std::string("the loader asked what it should not: ") + err.what();
+    }
+    e.icons.fail_at = 0;
+    s.named_mode = s.load_any_mode = false;
+    if (e.ui.pending() != 0) return "the loader did not ask what it always asks";
+    if (std::string agrees = map_agrees(e, kind, first); !agrees.empty()) return agrees;
+    const int after = in_use(s, kind).second;
+    QStringList told = e.ui.messages();
+    if (asks) told.removeFirst();
+
+    Counters expected = counters_before;
+    if (kind == Kind::Polylines) expected.counts[5] = std::max<std::int16_t>(expected.counts[5], 1);
+    if (replace) expected.counts[1] = 0;
+    if (after == first) {
+        // Nothing loaded: refused with one message, or an empty file in silence.
+        if (counters(s) != expected) return "a load that did not happen changed a counter or saved flag";
+        if (kind != Kind::Labels && all_slots(s, kind) != slots_before)
+            return "a refused file changed a record";
+        if (kind != Kind::Labels && told.size() > 1) return "a refused file said more than why";
+        return {};
+    }
+    if (after < first) return "a load took items off the map";
+
+    // Loaded: the whole file after the items present, which stay as they were.
+    Counters now = counters(s);
+    now.counts[counter_index(kind)] = expected.counts[counter_index(kind)];
+    if (now != expected) return "a load changed another kind's counter or a saved flag";
+    if (capacity(kind) > 0 && after - start > capacity(kind)) return "a load passed the capacity";
+    if (packed(s, kind, start, first) != present_before) return "a load changed the items present";
+    for (const QString& message : told)
+        if (!message.startsWith(QStringLiteral("A label being loaded is refering to a font")))
+            return "a load that worked showed a message";
+    const int n = after - first;
+    if (kind == Kind::Labels) {
+        if (static_cast<int>(parse_label_file(file).items.size()) != n)
+            return "not every label of the file loaded";
+    } else {
+        const std::optional<QByteArray> items = read_items(kind, file);
+        if (!items) return "a file its reader refuses was loaded";
+        if (s.zoom_level == 2 && packed(s, kind, first, after) != *items)
+            return "the items loaded are not those of the file";
+    }
+
+    // What loaded saves again, and at zoom level 2 the saved file holds the very items on the map.
+    const QString out = e.dir.filePath(QStringLiteral("out") + ext);
+    QFile::remove(out);
+    s.named_mode = true;
+    s.named_base = e.dir.filePath(QStringLiteral("out"));
+    e.ui.clear_records();
+    const bool saved = save(e, kind, dialog);
+    s.named_mode = false;
+    if (!saved || !e.ui.messages().isEmpty()) return "what loaded could not be saved again";
+    if (kind < Kind::Targets && !counters(s).saved[static_cast<int>(kind)]) return "a save set no saved flag";
+    QFile written(out);
+    if (!written.open(QIODevice::ReadOnly)) return "the save wrote no file";
+    const QByteArray bytes = written.readAll();
+    if (kind == Kind::Labels) {
+        if (static_cast<int>(parse_label_file(bytes).items.size()) != s.label_count)
+            return "the labels saved do not read back";
+        return {};
+    }
+    const std::optional<QByteArray> back = read_items(kind, bytes);
+    if (!back) return "the saved file does not read back";
+    if (s.zoom_level == 2 && *back != packed(s, kind, start, after, fire_kind(kind) ? &e.icons : nullptr))
+        return "the saved file does not hold the items on the map";
+    return {};
+}
+
+}  // namespace
+
+std::string check_kind_load(Kind kind, QByteArrayView input) {
+    if (kind == Kind::Units) return "the unit loader has a check of its own";
+    Environment& e = environment();
+    if (kind == Kind::Labels) e.make_labels();
+    State& s = *e.state;
+    e.ui.set_auto_ok(true);
+    const Scene scene = scene_of(input.isEmpty() ? 0u : static_cast<std::uint8_t>(input[0]));
+    s.zoom_level = static_cast<std::int16_t>(scene.zoom);
+    s.pixperkm = static_cast<std::int16_t>(25 << (scene.zoom - 1));
+    s.pref_zoom_labels = scene.pref_zoom_labels;
+    const bool saved = input.size() % 2 == 0;
+    s.units_saved = s.labels_saved = s.arrows_saved = saved;
+    s.objectives_saved = s.map_areas_saved = s.polylines_saved = !saved;
+    prepare(e, kind, present_items(kind, scene.fill));
+    return check(e, kind, scene, input.isEmpty() ? QByteArray() : input.sliced(1).toByteArray());
+}
+
+}  // namespace vimra::check
