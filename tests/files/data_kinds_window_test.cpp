@@ -231,6 +231,12 @@ TEST_F(DataKindsWindow, EveryLimitOfAFileIsTakenAtItsEdgeAndRefusedPastIt) {
         a.fill = fill;
         return samples::file_of(std::vector{a});
     };
+    const auto corner = [](std::int16_t fill_mode, std::int32_t y) {
+        MapArea a = samples::sample_map_area(0);
+        a.fill_mode = fill_mode;
+        a.nodes[1].y = y;
+        return samples::file_of(std::vector{a});
+    };
     const auto objective = [](std::int16_t width, std::int16_t height) {
         Objective o = samples::sample_objective(0);
         o.width = width;
@@ -252,8 +258,11 @@ TEST_F(DataKindsWindow, EveryLimitOfAFileIsTakenAtItsEdgeAndRefusedPastIt) {
         {Kind::MapAreas, "21 corners", area(21, kFillNone, 0), false},
         {Kind::MapAreas, "hatch pattern 5", area(4, kFillPattern, 5), true},
         {Kind::MapAreas, "hatch pattern 6", area(4, kFillPattern, 6), false},
+        {Kind::MapAreas, "a corner at 2^30 - 2", corner(kFillNone, (1 << 30) - 2), true},
+        {Kind::MapAreas, "a corner at 2^30 - 1", corner(kFillNone, (1 << 30) - 1), false},
         // Sizes must still fit 16 bits once doubled at zoom level 3.
-        {Kind::Objectives, "width 16383", objective(16383, 10), true},
+        {Kind::Objectives, "width 16382", objective(16382, 10), true},
+        {Kind::Objectives, "width 16383", objective(16383, 10), false},
         {Kind::Objectives, "width 16384", objective(16384, 10), false},
         {Kind::Objectives, "height 16384", objective(10, 16384), false},
     };
@@ -269,6 +278,40 @@ TEST_F(DataKindsWindow, EveryLimitOfAFileIsTakenAtItsEdgeAndRefusedPastIt) {
         if (!limit.loads && !script.messages().isEmpty()) {
             EXPECT_TRUE(script.messages()[0].startsWith(QString::fromLatin1(row.load_error)));
         }
+    }
+}
+
+// A value at the upper edge of what a file may hold, loaded at zoom level 1 (halved, a half to
+// the even neighbour), saved there (doubled) and loaded again; the odd value above it would come
+// back one larger than any file may hold, so it is refused in the first place.
+TEST_F(DataKindsWindow, AValueAtTheEdgeComesBackFromZoomLevelOneAndLoadsAgain) {
+    constexpr std::int32_t kEdge = (1 << 30) - 2;
+    Objective objective = samples::sample_objective(0);
+    objective.top = 16382;
+    MapArea area = samples::sample_map_area(0);
+    area.nodes[2] = {kEdge, -(1 << 30)};
+    Polyline line = samples::sample_polyline(0);
+    line.nodes[1] = {-(1 << 30) + 1, kEdge};
+    struct Edge {
+        Kind kind;
+        QByteArray file;
+    };
+    const Edge edges[] = {{Kind::Objectives, samples::file_of(std::vector{objective})},
+                          {Kind::MapAreas, samples::file_of(std::vector{area})},
+                          {Kind::Polylines, samples::file_of(std::vector{line})}};
+    w->mnuZoomOut_Click();
+    ASSERT_EQ(s->zoom_level, 1);
+    const std::vector<KindRow> rows = kind_rows();
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(samples::name(edge.kind));
+        const KindRow& row = rows[static_cast<std::size_t>(edge.kind)];
+        const QString ext = samples::extension(edge.kind);
+        script.clear_records();
+        run(row.load_item, put(QStringLiteral("edge") + ext, edge.file));
+        run(row.save_item, folder.file(QStringLiteral("edge saved") + ext));
+        run(row.load_item, folder.file(QStringLiteral("edge saved") + ext));
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+        EXPECT_EQ(items_of(*s, edge.kind), 2);
     }
 }
 

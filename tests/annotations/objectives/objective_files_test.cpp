@@ -162,6 +162,8 @@ TEST(ObjectiveFileCheck, RefusesWholeFilesWithDamagedValues) {
         {"negative height", [](Objective& o) { o.height = -1; }, err::kInvalidPropertyValue},
         {"width 20000", [](Objective& o) { o.width = 20000; }, err::kOverflow},
         {"top -16385", [](Objective& o) { o.top = -16385; }, err::kOverflow},
+        // Halved at zoom level 1 it would come back as 16384, which no longer doubles into 16 bits.
+        {"width 16383", [](Objective& o) { o.width = 16383; }, err::kOverflow},
     };
     for (const HostileObjective& c : cases) {
         Objective bad = objective();
@@ -173,7 +175,7 @@ TEST(ObjectiveFileCheck, RefusesWholeFilesWithDamagedValues) {
         EXPECT_TRUE(read.items.empty()) << c.what;
     }
     Objective edge = objective();
-    edge.width = 16383;
+    edge.width = 16382;
     edge.left = -16384;
     const QByteArray ok = file_bytes(kObjectiveSlotLength, 1, {packed(edge, pack_objective)});
     EXPECT_TRUE(read_objective_items(RecordImage(kObjectiveSlotLength, ok)).ok());
