@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -77,8 +78,9 @@ int capacity(Kind kind) {
 // The items the map may already hold before a load: none, a few, three short of the capacity, all.
 int present_items(Kind kind, int fill) {
     if (kind == Kind::Labels) return fill % 2 == 0 ? 0 : 2;
-    const int room = kind == Kind::Polylines ? capacity(kind) - 1 : capacity(kind);
-    const int counts[] = {0, 2, room - 3, room};
+    // For the polylines the counter is the next free index: 3 holds two lines.
+    const int extra = kind == Kind::Polylines ? 1 : 0;
+    const int counts[] = {0, 2 + extra, capacity(kind) - 3, capacity(kind)};
     return counts[fill];
 }
 
@@ -133,8 +135,14 @@ public:
 
 // What lives from one input to the next: building a state, a map picture and the fonts each time
 // would be most of a run.
+// The folder of the inputs and the files saved from them; removed when the process ends.
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
 struct Environment {
-    QTemporaryDir dir;
+    QTemporaryDir& dir = folder();
     ScriptedUiServices ui;
     ScopedUi scoped{ui};
     std::unique_ptr<State> state = std::make_unique<State>();
@@ -166,6 +174,13 @@ Environment& environment() {
     return *e;
 }
 
+// Item lines without the count line, so that the items of a file can be found in another.
+QByteArray joined(const std::vector<TextLineWriter>& lines) {
+    QByteArray out;
+    for (const TextLineWriter& line : lines) out.append(line.bytes()).append("\r\n");
+    return out;
+}
+
 // The packed records of `kind` in slots [from, to): the program's own packers make records
 // comparable whatever their type. Fire-support slots flagged in `skip` are left out.
 QByteArray packed(const State& s, Kind kind, int from, int to, const FakeIcons* skip = nullptr) {
@@ -187,14 +202,35 @@ QByteArray packed(const State& s, Kind kind, int from, int to, const FakeIcons* 
         default: break;
         }
     }
-    if (kind == Kind::Targets) return encode_text_data(target_file_lines(targets));
-    if (kind == Kind::ObsPoints) return encode_text_data(op_file_lines(points));
-    if (kind == Kind::Missions) return encode_text_data(gs_file_lines(missions));
+    if (kind == Kind::Targets) return joined(target_file_lines(targets));
+    if (kind == Kind::ObsPoints) return joined(op_file_lines(points));
+    if (kind == Kind::Missions) return joined(gs_file_lines(missions));
     return w.bytes();
 }
 
-// Every slot of the kind's array, whatever the counter says.
-QByteArray all_slots(const State& s, Kind kind) { return packed(s, kind, 0, capacity(kind) + 1); }
+// Whether slots [from, to) of the kind's array still hold what they held when this was made.
+using SlotsKept = std::function<bool(const State&, int from, int to)>;
+
+template <class T, std::size_t N>
+SlotsKept kept(const std::array<T, N>& now, std::array<T, N> State::*array) {
+    return [copy = now, array](const State& s, int from, int to) {
+        const auto& a = s.*array;
+        return std::equal(a.begin() + from, a.begin() + to, copy.begin() + from);
+    };
+}
+
+SlotsKept slots_kept(const State& s, Kind kind) {
+    switch (kind) {
+    case Kind::Arrows: return kept(s.arrows, &State::arrows);
+    case Kind::Objectives: return kept(s.objectives, &State::objectives);
+    case Kind::MapAreas: return kept(s.map_areas, &State::map_areas);
+    case Kind::Polylines: return kept(s.polylines, &State::polylines);
+    case Kind::Targets: return kept(s.arty_targets, &State::arty_targets);
+    case Kind::ObsPoints: return kept(s.obs_points, &State::obs_points);
+    case Kind::Missions: return kept(s.gs_missions, &State::gs_missions);
+    default: return [](const State&, int, int) { return true; };
+    }
+}
 
 // The items the kind's reader takes from a file, packed as above; nothing when it refuses them.
 std::optional<QByteArray> read_items(Kind kind, const QByteArray& bytes) {
@@ -228,17 +264,17 @@ std::optional<QByteArray> read_items(Kind kind, const QByteArray& bytes) {
     case Kind::Targets: {
         const auto r = parse_target_file(bytes);
         if (!r.ok()) return std::nullopt;
-        return encode_text_data(target_file_lines(r.items));
+        return joined(target_file_lines(r.items));
     }
     case Kind::ObsPoints: {
         const auto r = parse_op_file(bytes);
         if (!r.ok()) return std::nullopt;
-        return encode_text_data(op_file_lines(r.items));
+        return joined(op_file_lines(r.items));
     }
     case Kind::Missions: {
         const auto r = parse_gs_file(bytes);
         if (!r.ok()) return std::nullopt;
-        return encode_text_data(gs_file_lines(r.items));
+        return joined(gs_file_lines(r.items));
     }
     default: return std::nullopt;
     }
@@ -272,11 +308,24 @@ std::int16_t& counter(State& s, Kind kind) {
     }
 }
 
-// Takes the last input's items off the map and puts `present` items of the kind on it: sample
-// items, the fire-support ones with every third marked deleted.
+// Every slot of an array filled with sample items, made once: the counter says which are present,
+// and the rest are the leftovers a map has beyond its counter.
+template <class T, std::size_t N>
+const std::array<T, N>& presets(T (*make)(int)) {
+    static const std::array<T, N> all = [make] {
+        std::array<T, N> a{};
+        for (std::size_t i = 0; i < N; ++i) a[i] = make(static_cast<int>(i));
+        return a;
+    }();
+    return all;
+}
+
+// Takes the last input's items off the map and puts `present` items of the kind on it, the
+// fire-support ones with every third marked deleted.
 void prepare(Environment& e, Kind kind, int present) {
     State& s = *e.state;
-    if (kind == Kind::Labels) {
+    switch (kind) {
+    case Kind::Labels:
         for (int i = 1; i <= e.labels->count() + s.label_count + 1; ++i)
             if (e.labels->exists(i)) e.labels->unload(i);
         for (int i = 1; i <= present; ++i) {
@@ -285,38 +334,33 @@ void prepare(Environment& e, Kind kind, int present) {
             l.move(20.0 * i, 30.0);
             l.set_visible(true);
         }
-        s.label_count = static_cast<std::int16_t>(present);
-        return;
-    }
-    if (kind == Kind::Arrows) {
-        s.arrows.fill(Arrow{});
-        for (int i = 0; i < present; ++i) s.arrows[static_cast<std::size_t>(i)] = samples::sample_arrow(i);
-    } else if (kind == Kind::Objectives) {
-        s.objectives.fill(Objective{});
-        for (int i = 0; i < present; ++i)
-            s.objectives[static_cast<std::size_t>(i)] = samples::sample_objective(i);
+        break;
+    case Kind::Arrows: s.arrows = presets<Arrow, kMaxArrows + 1>(samples::sample_arrow); break;
+    case Kind::Objectives:
+        s.objectives = presets<Objective, kMaxObjectives + 1>(samples::sample_objective);
         e.objectives.placed.clear();
-    } else if (kind == Kind::MapAreas) {
-        s.map_areas.fill(MapArea{});
-        for (int i = 0; i < present; ++i)
-            s.map_areas[static_cast<std::size_t>(i)] = samples::sample_map_area(i);
-    } else if (kind == Kind::Polylines) {
-        s.polylines.fill(Polyline{});
-        for (int i = 1; i < present; ++i)
-            s.polylines[static_cast<std::size_t>(i)] = samples::sample_polyline(i);
+        break;
+    case Kind::MapAreas: s.map_areas = presets<MapArea, kMaxMapAreas + 1>(samples::sample_map_area); break;
+    case Kind::Polylines:
+        s.polylines = presets<Polyline, kMaxPolylines + 1>(samples::sample_polyline);
         s.polyline_in_progress = 0;
-    } else {
+        break;
+    case Kind::Targets:
+        s.arty_targets = presets<ArtyTarget, kMaxArtyTargets + 1>(samples::sample_target);
+        break;
+    case Kind::ObsPoints:
+        s.obs_points = presets<ObservationPoint, kMaxObsPoints + 1>(samples::sample_obs_point);
+        break;
+    case Kind::Missions:
+        s.gs_missions = presets<GsMission, kMaxGsMissions + 1>(samples::sample_mission);
+        break;
+    default: break;
+    }
+    if (fire_kind(kind)) {
         e.icons = FakeIcons{};
-        s.arty_targets.fill(ArtyTarget{});
-        s.obs_points.fill(ObservationPoint{});
-        s.gs_missions.fill(GsMission{});
         for (int i = 1; i <= present; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            s.arty_targets[k] = samples::sample_target(i);
-            s.obs_points[k] = samples::sample_obs_point(i);
-            s.gs_missions[k] = samples::sample_mission(i);
-            e.icons.loaded[k] = true;
-            e.icons.deleted[k] = i % 3 == 0;
+            e.icons.loaded[static_cast<std::size_t>(i)] = true;
+            e.icons.deleted[static_cast<std::size_t>(i)] = i % 3 == 0;
         }
     }
     counter(s, kind) = static_cast<std::int16_t>(present);
@@ -379,6 +423,25 @@ std::string map_agrees(const Environment& e, Kind kind, int loaded_from) {
     return {};
 }
 
+// The labels at the end of `saved` against those `loaded` from a file, but for their fonts, which
+// a computer without them replaces, and their line ends, which a label holds as a line feed.
+bool same_labels(const std::vector<LabelFileItem>& loaded, const std::vector<LabelFileItem>& saved) {
+    if (saved.size() < loaded.size()) return false;
+    const auto lines = [](QString caption) {
+        return caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    for (std::size_t k = 0; k < loaded.size(); ++k) {
+        LabelFileItem a = loaded[k];
+        LabelFileItem b = saved[saved.size() - loaded.size() + k];
+        if (lines(a.caption) != lines(b.caption)) return false;
+        a.caption = b.caption;
+        a.font_name = b.font_name;
+        a.font_size = b.font_size;
+        if (!(a == b)) return false;
+    }
+    return true;
+}
+
 std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArray& file) {
     State& s = *e.state;
     const QString ext = samples::extension(kind);
@@ -401,11 +464,10 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
     if (fire_kind(kind) && scene.flag) e.icons.fail_at = counter(s, kind) + 2;
 
     const Counters counters_before = counters(s);
-    const QByteArray slots_before = all_slots(s, kind);
+    const SlotsKept slots_before = slots_kept(s, kind);
     const int start = in_use(s, kind).first;
     // The first slot a load fills: after the items present, or the first of all once they are gone.
     const int first = replace ? 1 : in_use(s, kind).second;
-    const QByteArray present_before = packed(s, kind, start, first);
     try {
         load(e, kind, dialog);
     } catch (const RunTimeError& err) {
@@ -427,8 +489,7 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
     if (after == first) {
         // Nothing loaded: refused with one message, or an empty file in silence.
         if (counters(s) != expected) return "a load that did not happen changed a counter or saved flag";
-        if (kind != Kind::Labels && all_slots(s, kind) != slots_before)
-            return "a refused file changed a record";
+        if (!slots_before(s, 0, capacity(kind) + 1)) return "a refused file changed a record";
         if (kind != Kind::Labels && told.size() > 1) return "a refused file said more than why";
         return {};
     }
@@ -439,16 +500,16 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
     now.counts[counter_index(kind)] = expected.counts[counter_index(kind)];
     if (now != expected) return "a load changed another kind's counter or a saved flag";
     if (capacity(kind) > 0 && after - start > capacity(kind)) return "a load passed the capacity";
-    if (packed(s, kind, start, first) != present_before) return "a load changed the items present";
+    if (!slots_before(s, start, first)) return "a load changed the items present";
     for (const QString& message : told)
         if (!message.startsWith(QStringLiteral("A label being loaded is refering to a font")))
             return "a load that worked showed a message";
     const int n = after - first;
+    const std::optional<QByteArray> items = read_items(kind, file);
     if (kind == Kind::Labels) {
         if (static_cast<int>(parse_label_file(file).items.size()) != n)
             return "not every label of the file loaded";
     } else {
-        const std::optional<QByteArray> items = read_items(kind, file);
         if (!items) return "a file its reader refuses was loaded";
         if (s.zoom_level == 2 && packed(s, kind, first, after) != *items)
             return "the items loaded are not those of the file";
@@ -467,15 +528,21 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
     QFile written(out);
     if (!written.open(QIODevice::ReadOnly)) return "the save wrote no file";
     const QByteArray bytes = written.readAll();
+    // Zoom level 3 doubles what it loads and halves it again to save: the file comes back whole.
+    // Level 1 halves first, which an odd value does not survive.
+    const bool exact = s.zoom_level != 1;
     if (kind == Kind::Labels) {
-        if (static_cast<int>(parse_label_file(bytes).items.size()) != s.label_count)
-            return "the labels saved do not read back";
+        const LabelFileContents back = parse_label_file(bytes);
+        if (static_cast<int>(back.items.size()) != s.label_count) return "the labels saved do not read back";
+        if (exact && !same_labels(parse_label_file(file).items, back.items))
+            return "a label saved is not as loaded";
         return {};
     }
     const std::optional<QByteArray> back = read_items(kind, bytes);
     if (!back) return "the saved file does not read back";
     if (s.zoom_level == 2 && *back != packed(s, kind, start, after, fire_kind(kind) ? &e.icons : nullptr))
         return "the saved file does not hold the items on the map";
+    if (exact && !back->endsWith(*items)) return "the items saved are not those loaded";
     return {};
 }
 
