@@ -232,6 +232,20 @@ SlotsKept slots_kept(const State& s, Kind kind) {
     }
 }
 
+// The same for the labels present: their captions and places.
+SlotsKept labels_kept(const ControlArray<LabelControl>& labels, int count) {
+    std::vector<std::pair<QString, QRectF>> now;
+    for (int i = 1; i <= count; ++i) now.emplace_back(labels(i).caption(), labels(i).geometry());
+    return [&labels, now](const State&, int from, int to) {
+        for (int i = std::max(from, 1); i < std::min(to, static_cast<int>(now.size()) + 1); ++i) {
+            const auto& [caption, place] = now[static_cast<std::size_t>(i - 1)];
+            if (!labels.exists(i) || labels(i).caption() != caption || labels(i).geometry() != place)
+                return false;
+        }
+        return true;
+    };
+}
+
 // The items the kind's reader takes from a file, packed as above; nothing when it refuses them.
 std::optional<QByteArray> read_items(Kind kind, const QByteArray& bytes) {
     const auto image = [&bytes](int slot) { return RecordImage(slot, bytes); };
@@ -464,7 +478,8 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
     if (fire_kind(kind) && scene.flag) e.icons.fail_at = counter(s, kind) + 2;
 
     const Counters counters_before = counters(s);
-    const SlotsKept slots_before = slots_kept(s, kind);
+    const SlotsKept slots_before = kind == Kind::Labels ? labels_kept(*e.labels, s.label_count)
+                                                        : slots_kept(s, kind);
     const int start = in_use(s, kind).first;
     // The first slot a load fills: after the items present, or the first of all once they are gone.
     const int first = replace ? 1 : in_use(s, kind).second;
@@ -489,7 +504,8 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
     if (after == first) {
         // Nothing loaded: refused with one message, or an empty file in silence.
         if (counters(s) != expected) return "a load that did not happen changed a counter or saved flag";
-        if (!slots_before(s, 0, capacity(kind) + 1)) return "a refused file changed a record";
+        if (!slots_before(s, 0, kind == Kind::Labels ? first : capacity(kind) + 1))
+            return "a refused file changed a record";
         if (kind != Kind::Labels && told.size() > 1) return "a refused file said more than why";
         return {};
     }
