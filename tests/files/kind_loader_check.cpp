@@ -2,6 +2,7 @@
 
 #include "files/arrow_file.h"
 #include "files/commands/arrow_commands.h"
+#include "files/commands/file_kind.h"
 #include "files/commands/fire_support_commands.h"
 #include "files/commands/label_commands.h"
 #include "files/commands/map_area_commands.h"
@@ -437,6 +438,37 @@ std::string map_agrees(const Environment& e, Kind kind, int loaded_from) {
     return {};
 }
 
+// What the file's count says, -1 when it has none.
+int items_counted(Kind kind, const QByteArray& file) {
+    switch (kind) {
+    case Kind::Arrows: return RecordImage(kArrowSlotLength, file).count();
+    case Kind::Objectives: return RecordImage(kObjectiveSlotLength, file).count();
+    case Kind::MapAreas: return RecordImage(kMapAreaSlotLength, file).count();
+    case Kind::Polylines: return RecordImage(kPolylineSlotLength, file).count();
+    default: return parse_text_data(file, {}).count.value_or(-1);
+    }
+}
+
+const FileKind& file_kind(Kind kind) {
+    switch (kind) {
+    case Kind::Labels: return label_file_kind();
+    case Kind::Arrows: return arrow_file_kind();
+    case Kind::Objectives: return objective_file_kind();
+    case Kind::MapAreas: return map_area_file_kind();
+    case Kind::Polylines: return polyline_file_kind();
+    case Kind::Targets: return target_file_kind();
+    case Kind::ObsPoints: return op_file_kind();
+    default: return gs_file_kind();
+    }
+}
+
+// The kind's load error or its capacity warning.
+bool refusal(Kind kind, const QString& message) {
+    const FileKind& k = file_kind(kind);
+    if (!k.capacity_prefix.isEmpty() && message.startsWith(k.capacity_prefix)) return true;
+    return message.startsWith(k.load_error(0).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n'));
+}
+
 // The labels at the end of `saved` against those `loaded` from a file, but for their fonts, which
 // a computer without them replaces, and their line ends, which a label holds as a line feed.
 bool same_labels(const std::vector<LabelFileItem>& loaded, const std::vector<LabelFileItem>& saved) {
@@ -507,6 +539,9 @@ std::string check(Environment& e, Kind kind, const Scene& scene, const QByteArra
         if (!slots_before(s, 0, kind == Kind::Labels ? first : capacity(kind) + 1))
             return "a refused file changed a record";
         if (kind != Kind::Labels && told.size() > 1) return "a refused file said more than why";
+        if (told.isEmpty() && items_counted(kind, file) != 0)
+            return "a file of items loaded nothing, silently";
+        if (!told.isEmpty() && !refusal(kind, told.back())) return "a file was refused with another message";
         return {};
     }
     if (after < first) return "a load took items off the map";
