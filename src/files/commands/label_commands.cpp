@@ -37,7 +37,9 @@ constexpr double kMaxFontPoints = 2048;
 
 bool font_size_settable(double points) { return points > 0 && points <= kMaxFontPoints; }
 
-// The file keeps CR LF inside a caption; a label holds "\n" between its lines.
+// The file keeps CR LF inside a caption; a label holds "\n" between its lines. Each way is the
+// other's inverse, so a carriage return that another editor left in a file (alone, or before a
+// line break) is written back as it was read.
 QString caption_from_file(const QString& text) {
     QString out = text;
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -46,7 +48,6 @@ QString caption_from_file(const QString& text) {
 
 QString caption_to_file(const QString& caption) {
     QString out = caption;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return out;
 }

@@ -297,6 +297,20 @@ TEST_F(LabelsWindow, TheTwoLabelFileReloadsExactly) {
     EXPECT_TRUE(s->labels_saved);
 }
 
+// Line ends another editor left in a caption: a lone carriage return, or one before a line break,
+// stays in the label and is written back as it was read.
+TEST_F(LabelsWindow, StrayCarriageReturnsInACaptionSaveBackAsTheyWereRead) {
+    const QByteArray file = "3\r\n" + label_line("Ford\r\r\nnorth", 10, 10) + label_line("a\rb", 50, 10) +
+                            label_line("c\r\n\r\nd\r", 90, 10);
+    load(write(QStringLiteral("returns.lbl"), file));
+    ASSERT_EQ(s->label_count, 3);
+    EXPECT_EQ(label(1).caption(), QStringLiteral("Ford\r\nnorth"));
+    EXPECT_EQ(label(3).caption(), QStringLiteral("c\n\nd\r"));
+    const QString out = folder.file(QStringLiteral("returns again.lbl"));
+    save(out);
+    EXPECT_EQ(read(out), file);
+}
+
 TEST_F(LabelsWindow, ADeletedLabelIsNotWrittenNorCounted) {
     load(write(QStringLiteral("three.lbl"), "3\r\n" + label_line("One", 100, 100) +
                                                 label_line("Two", 200, 200) + label_line("Three", 300, 300)));
