@@ -185,8 +185,8 @@ TEST_F(DataKindsWindow, EveryKindTellsItsOwnErrorsAndProposesItsOwnFile) {
 }
 
 // A record file may end right after its last item's fields (its last slot cut short) and loads
-// whole; one that ends inside them is refused and changes nothing. A unit file is read as its
-// Part says, zeros past the end, and has only the first row.
+// whole; one that ends inside them is refused and changes nothing. A unit file reads zeros past
+// its end (a file of the previous version may end so), and has only the first row.
 TEST_F(DataKindsWindow, ARecordFileEndingInsideItsLastItemIsRefusedAndOneEndingAfterItLoads) {
     for (const KindRow& row : kind_rows()) {
         if (row.kind == Kind::Labels || row.kind >= Kind::Targets) continue;
