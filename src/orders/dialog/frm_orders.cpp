@@ -22,7 +22,8 @@ namespace vimra {
 
 namespace {
 
-constexpr QSize kDesignSize(640, 780);
+// The additional details stand beside the waypoints, so that the dialog fits a laptop's screen.
+constexpr QSize kDesignSize(1280, 512);
 
 QFont font_of(double points, bool bold) {
     FontSpec spec;
@@ -133,7 +134,7 @@ void FrmOrders::build_orders() {
     picUnit_ = add_label("picUnit", QString(), QRect(10, 36, 29, 31));
     picUnit_->setAutoFillBackground(true);
     lblUnitID_ = add_box("lblUnitID", QRect(50, 41, 580, 20));
-    add_line(this, "Line1", QRect(10, 74, 620, 2));
+    add_line(this, "Line1", QRect(10, 74, 1260, 2));
     add_label("Label9", QStringLiteral("Basic orders (required)"), QRect(10, 80, 400, 22), 12, true);
 
     add_label("Label4", QStringLiteral("These orders are valid from:"), QRect(10, 110, 176, 18));
@@ -226,11 +227,11 @@ void FrmOrders::build_waypoints() {
 }
 
 void FrmOrders::build_details() {
-    add_line(this, "Line6", QRect(10, 510, 620, 2));
-    add_label("Label8", QStringLiteral("Additional details (optional)"), QRect(10, 516, 400, 22), 12, true);
+    add_line(this, "Line6", QRect(640, 80, 2, 422));
+    add_label("Label8", QStringLiteral("Additional details (optional)"), QRect(650, 80, 400, 22), 12, true);
     txtFreetext_ = new QPlainTextEdit(this);
     txtFreetext_->setObjectName(QStringLiteral("txtFreetext"));
-    txtFreetext_->setGeometry(10, 542, 620, 126);
+    txtFreetext_->setGeometry(650, 106, 620, 286);
     txtFreetext_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtFreetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFreetext_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -240,20 +241,20 @@ void FrmOrders::build_details() {
             "Please note that in order to keep the text report easy to read, it is recomended that you "
             "keep the lines within the width of the text-box. Press ENTER to start a new line instead "
             "of continuing to write beyond the right edge."),
-        QRect(10, 670, 620, 40));
+        QRect(650, 394, 620, 40));
     info->setWordWrap(true);
 
     auto* clear_text = add_button("cmdClearFreetext", QStringLiteral("Clear all text"),
-                                  QRect(10, 714, 110, 24));
-    auto* report = add_button("cmdReport", QStringLiteral("Generate text report"), QRect(126, 714, 150, 24));
-    auto* recalc = add_button("cmdRecalc", QStringLiteral("Recalculate speed"), QRect(330, 714, 140, 24));
+                                  QRect(650, 438, 110, 24));
+    auto* report = add_button("cmdReport", QStringLiteral("Generate text report"), QRect(766, 438, 150, 24));
+    auto* recalc = add_button("cmdRecalc", QStringLiteral("Recalculate speed"), QRect(970, 438, 140, 24));
     auto* recalc_time = add_button("cmdRecalcTime", QStringLiteral("Recalculate date/time"),
-                                   QRect(476, 714, 154, 24));
-    add_line(this, "Line7", QRect(10, 744, 620, 2));
-    auto* save = add_button("cmdSave", QStringLiteral("Save"), QRect(10, 750, 100, 24));
-    auto* clear = add_button("cmdClear", QStringLiteral("Clear all"), QRect(116, 750, 100, 24));
-    auto* reset = add_button("cmdReset", QStringLiteral("Reset and exit"), QRect(222, 750, 120, 24));
-    auto* cancel = add_button("cmdCancel", QStringLiteral("Cancel"), QRect(530, 750, 100, 24));
+                                   QRect(1116, 438, 154, 24));
+    add_line(this, "Line7", QRect(650, 470, 620, 2));
+    auto* save = add_button("cmdSave", QStringLiteral("Save"), QRect(650, 478, 100, 24));
+    auto* clear = add_button("cmdClear", QStringLiteral("Clear all"), QRect(756, 478, 100, 24));
+    auto* reset = add_button("cmdReset", QStringLiteral("Reset and exit"), QRect(862, 478, 120, 24));
+    auto* cancel = add_button("cmdCancel", QStringLiteral("Cancel"), QRect(1170, 478, 100, 24));
 
     connect(txtFreetext_, &QPlainTextEdit::textChanged, this, [this] { txtFreetext_Change(); });
     connect(clear_text, &QPushButton::clicked, this, [this] { cmdClearFreetext_Click(); });

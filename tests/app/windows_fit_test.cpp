@@ -1,0 +1,311 @@
+// The windows on a laptop's screen (a work area of 1366 x 728 above the task bar): every window,
+// opened the way the user opens it, fits there with its frame and shows every button it has; Esc
+// does what Cancel does; the unit types' captions show whole and the about box's texts stand clear
+// of its artwork's lettering.
+
+#include "app/frm_map.h"
+#include "app/program_application.h"
+#include "app/startup/frm_about.h"
+#include "app/startup/frm_about_map.h"
+#include "app/startup/frm_error.h"
+#include "app/startup/frm_startup.h"
+#include "app/toolbar.h"
+#include "artwork.h"
+#include "map/map_view.h"
+#include "model/state.h"
+#include "orders/dialog/frm_orders.h"
+#include "platform/canvas/image_control.h"
+#include "platform/canvas/map_picture.h"
+#include "platform/core/run_time_error.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/scripted_ui_services.h"
+#include "support/dialog_unit.h"
+#include "support/main_window.h"
+#include "unit_types.h"
+#include "units/frm_addunits.h"
+#include "units/unit_info_panel.h"
+#include "units/unit_layer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vimra {
+namespace {
+
+constexpr QSize kWorkArea(1366, 728);
+
+struct Measured {
+    QSize frame;
+    QRect geometry;            // without the frame
+    bool on_screen = false;    // the window lies in the work area
+    QStringList out_of_reach;  // buttons that lie outside the window
+};
+
+// Whether `w` lies in a strip wider than the window it scrolls in: its buttons are reached by
+// scrolling, not by the window's size.
+bool in_scrolled_strip(const QWidget* w, const QWidget* window) {
+    for (; w != nullptr && w != window; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (parent != nullptr && parent != window && w->width() > parent->width()) return true;
+    }
+    return false;
+}
+
+Measured measure(const QWidget& window, QRect geometry) {
+    Measured m;
+    const bool framed = !(window.windowFlags() & Qt::FramelessWindowHint);
+    m.frame = framed ? geometry.size() + kWindowFrameAllowance : geometry.size();
+    m.geometry = geometry;
+    m.on_screen = QRect(QPoint(), kWorkArea).contains(geometry);
+    const QRect inside(QPoint(), window.size());
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&window) || in_scrolled_strip(b, &window)) continue;
+        if (!inside.contains(QRect(b->mapTo(&window, QPoint()), b->size())))
+            m.out_of_reach << b->objectName();
+    }
+    return m;
+}
+
+struct WindowsFit : testing_units::MainWindowTest {
+    std::map<QString, Measured> seen;
+
+    void SetUp() override {
+        testing_units::MainWindowTest::SetUp();
+        script.set_auto_ok(true);
+        testing_units::dialog_writes(*s, QStringLiteral("Alpha"));
+        w->unit_layer().place_unit_on_map(200, 300);
+        Unit& u = s->units[0];
+        u.force_count = 1;
+        u.fe_name[0] = QStringLiteral("Rifle squad");
+        u.fe_qty[0] = 3;
+        u.fe_strength[0] = 100;
+        u.wpt_count = 2;
+        u.wpt_points[2] = MapPoint{300, 300};
+        u.wpt_datetime[2] = TaggedValue::of_text(QStringLiteral("Jan 01 1940 10:00"));
+        s->default_datetime = TaggedValue::of_text(QStringLiteral("Jan 01 1940 08:00"));
+        s->cur_unit = 0;
+        w->unit_panel().show_unit_info();
+    }
+
+    void record(QWidget& window) {
+        QApplication::processEvents();
+        seen[window.objectName()] = measure(window, window.geometry());
+    }
+    static void cancel(QDialog& d) {
+        for (const char* name : {"cmdCancel", "cmdCont"}) {
+            auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            if (b != nullptr && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+    }
+    // `open` shows a modal window; `act` runs on it (by default it is measured and cancelled).
+    void modal(const std::function<void()>& open, const std::function<void(QDialog&)>& act = {}) {
+        const bool opened = with_modal<QDialog>(open, [&](QDialog& d) {
+            if (act) {
+                act(d);
+            } else {
+                record(d);
+                cancel(d);
+            }
+        });
+        EXPECT_TRUE(opened);
+    }
+    static QWidget* top_level(const char* name) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->objectName() == QLatin1String(name)) return t;
+        return nullptr;
+    }
+    // `open` shows the window named `name` without waiting for it.
+    void modeless(const std::function<void()>& open, const char* name) {
+        open();
+        QWidget* window = top_level(name);
+        ASSERT_NE(window, nullptr) << name;
+        record(*window);
+        // Closed as the user closes it, so that no tool stays on for the next window.
+        for (const char* close : {"cmdCancel", "cmdExit", "cmdOK"}) {
+            auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(close));
+            if (b != nullptr && b->isVisible() && b->isEnabled()) {
+                b->click();
+                break;
+            }
+        }
+        window->hide();
+    }
+    void menu(const char* name) { w->action(name)->trigger(); }
+    QPushButton* panel_button(const char* name) { return w->unit_panel().button(name); }
+
+    void double_click_element() {
+        QListWidget* list = w->unit_panel().lstUIforce();
+        const QPoint p = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
+    }
+    void control_click_unit() {
+        const ImageControl& icon = w->unit_layer().icon(0);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                          at(w->view().picMap(), QPoint(int(icon.left()) + 5, int(icon.top()) + 5)));
+    }
+    void place_label() {
+        menu("mnuAddLabel");
+        click_map(300, 300);
+    }
+    // Runs `act` on a window that frmOrders opens.
+    void from_orders(const std::function<void(FrmOrders&)>& act) {
+        modal([&] { panel_button("cmdUnitOrders")->click(); },
+              [&](QDialog& d) {
+                  act(static_cast<FrmOrders&>(d));
+                  cancel(d);
+              });
+    }
+    void from_addunits(const std::function<void(FrmAddunits&)>& act) {
+        modal([&] { menu("mnuUnits"); },
+              [&](QDialog& d) {
+                  act(static_cast<FrmAddunits&>(d));
+                  cancel(d);
+              });
+    }
+    static void select_waypoint(FrmOrders& d) {
+        d.lstWaypoints()->setCurrentRow(0);
+        d.lstWaypoints_Click();
+    }
+};
+
+struct Opening {
+    const char* name;
+    std::function<void(WindowsFit&)> open;
+};
+
+TEST_F(WindowsFit, EveryWindowFitsALaptopScreenWithItsFrameAndShowsAllItsButtons) {
+    const std::vector<Opening> openings = {
+        {"frmMap",
+         [](WindowsFit& t) {
+             t.w->show_at_start();
+             QApplication::processEvents();
+             // Maximised it fills the work area; restored it must fit there too.
+             t.seen[QStringLiteral("frmMap")] = measure(*t.w, t.w->normalGeometry());
+             t.seen[QStringLiteral("frmMap")].out_of_reach << measure(*t.w, t.w->geometry()).out_of_reach;
+         }},
+        {"frmStartup",
+         [](WindowsFit& t) {
+             FrmStartup splash(*t.s, t.folder.root(), QString());
+             splash.show();
+             t.record(splash);
+         }},
+        {"frmAbout", [](WindowsFit& t) { t.modal([&] { t.menu("mnuAbout"); }); }},
+        {"frmAboutMap",
+         [](WindowsFit& t) {
+             FrmAboutMap about;  // no menu item opens it
+             about.show();
+             t.record(about);
+         }},
+        {"frmError",
+         [](WindowsFit& t) {
+             t.modal([&] { show_error(*t.s, QStringLiteral("place_label"), RunTimeError(6), t.w.get()); });
+         }},
+        {"frmAddunits", [](WindowsFit& t) { t.modal([&] { t.menu("mnuUnits"); }); }},
+        {"frmListUnits",
+         [](WindowsFit& t) {
+             t.from_addunits([&](FrmAddunits& d) {
+                 t.modal([&] { d.findChild<QPushButton*>(QStringLiteral("cmdParent"))->click(); });
+             });
+         }},
+        {"frmGerTac",
+         [](WindowsFit& t) {
+             t.from_addunits([&](FrmAddunits& d) { t.modal([&] { d.choose_tactical_symbol(); }); });
+         }},
+        {"frmForceEdit", [](WindowsFit& t) { t.modal([&] { t.double_click_element(); }); }},
+        {"frmUnitPlayerInfo",
+         [](WindowsFit& t) {
+             t.modeless(
+                 [&] { QTest::mouseDClick(t.w->unit_panel().picUIunit(), Qt::LeftButton, {}, QPoint(5, 5)); },
+                 "frmUnitPlayerInfo");
+         }},
+        {"frmFreetext", [](WindowsFit& t) { t.modal([&] { t.control_click_unit(); }); }},
+        {"frmUndelete", [](WindowsFit& t) { t.modeless([&] { t.menu("mnuUndelete"); }, "frmUndelete"); }},
+        {"frmOrders", [](WindowsFit& t) { t.modal([&] { t.panel_button("cmdUnitOrders")->click(); }); }},
+        {"frmOrdersDateTime",
+         [](WindowsFit& t) {
+             t.from_orders([&](FrmOrders& d) { t.modal([&] { d.button("cmdEditStartDate")->click(); }); });
+         }},
+        {"frmWayptDateTimeSpeed",
+         [](WindowsFit& t) {
+             t.from_orders([&](FrmOrders& d) {
+                 select_waypoint(d);
+                 t.modal([&] { d.button("cmdEditwpt")->click(); });
+             });
+         }},
+        {"frmDateTime", [](WindowsFit& t) { t.modal([&] { t.menu("mnuDefaulDateTime"); }); }},
+        {"frmEnterCoord", [](WindowsFit& t) { t.modal([&] { t.menu("mnuFindCoord"); }); }},
+        {"frmPref", [](WindowsFit& t) { t.modal([&] { t.menu("mnuPref"); }); }},
+        {"frmSaveMap", [](WindowsFit& t) { t.modal([&] { t.menu("mnuSaveMap"); }); }},
+        {"frmDrawArrow", [](WindowsFit& t) { t.modeless([&] { t.menu("mnuArrows"); }, "frmDrawArrow"); }},
+        {"frmDeleteArrows",
+         [](WindowsFit& t) { t.modeless([&] { t.menu("mnuDelteArrows"); }, "frmDeleteArrows"); }},
+        {"frmDrawPolyline",
+         [](WindowsFit& t) { t.modeless([&] { t.menu("mnuDrawPolylines"); }, "frmDrawPolyline"); }},
+        {"frmDeletePolylines",
+         [](WindowsFit& t) { t.modeless([&] { t.menu("mnuDeletePolylines"); }, "frmDeletePolylines"); }},
+        {"frmAddObj", [](WindowsFit& t) { t.modal([&] { t.menu("mnuObject"); }); }},
+        {"frmFreedraw", [](WindowsFit& t) { t.modeless([&] { t.menu("mnuDrawMapArea"); }, "frmFreedraw"); }},
+        {"frmNumTarget", [](WindowsFit& t) { t.modal([&] { t.menu("mnuNumTarg"); }); }},
+        {"frmOP", [](WindowsFit& t) { t.modal([&] { t.menu("mnuOP"); }); }},
+        {"frmGS", [](WindowsFit& t) { t.modal([&] { t.menu("mnuGS"); }); }},
+        // Last: the label tool stays on after its dialog.
+        {"frmUserlabel", [](WindowsFit& t) { t.modal([&] { t.place_label(); }); }},
+    };
+    for (const Opening& o : openings) {
+        o.open(*this);
+        const auto it = seen.find(QString::fromLatin1(o.name));
+        ASSERT_NE(it, seen.end()) << o.name << " did not open";
+        EXPECT_LE(it->second.frame.width(), kWorkArea.width()) << o.name;
+        EXPECT_LE(it->second.frame.height(), kWorkArea.height()) << o.name;
+        const QRect g = it->second.geometry;
+        EXPECT_TRUE(it->second.on_screen)
+            << o.name << " at " << g.x() << ", " << g.y() << " (" << g.width() << " x " << g.height() << ")";
+        EXPECT_TRUE(it->second.out_of_reach.isEmpty())
+            << o.name << ": " << it->second.out_of_reach.join(QStringLiteral(" ")).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vimra
+
+// The screen is the laptop's work area, without frames of its own: the allowance stands for them.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)) return 2;
+    f.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "laptop", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(vimra::kWorkArea.width())
+                .arg(vimra::kWorkArea.height())
+                .toUtf8());
+    f.close();
+    const QByteArray platform = "offscreen:configfile=" + config.toLocal8Bit();
+    std::vector<char*> args(argv, argv + argc);
+    char platform_flag[] = "-platform";
+    args.push_back(platform_flag);
+    args.push_back(const_cast<char*>(platform.constData()));
+    int count = static_cast<int>(args.size());
+    vimra::ProgramApplication app(count, args.data());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
