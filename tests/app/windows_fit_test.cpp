@@ -284,6 +284,78 @@ TEST_F(WindowsFit, EveryWindowFitsALaptopScreenWithItsFrameAndShowsAllItsButtons
     }
 }
 
+// The sample program folder's unit type names in both sides' lists, in place of the test names.
+void write_sample_type_names(const testing_units::ProgramFolder& folder) {
+    QStringList names;
+    for (const mkfolder::UnitType& type : mkfolder::unit_types()) names << type.name;
+    for (const bool blue : {true, false}) {
+        const QString side = blue ? QStringLiteral("bluefor") : QStringLiteral("opfor");
+        for (const QString& name : names) {
+            folder.write_picture(QStringLiteral("data/pictures/%1/%2.gif").arg(side, name),
+                                 testing_units::solid(testing_units::kNormal, qRgb(0, 0, 128)));
+            folder.write_picture(QStringLiteral("data/pictures/%1/zoom/%2.gif").arg(side, name),
+                                 testing_units::solid(testing_units::kSmall, qRgb(0, 0, 128)));
+        }
+        folder.write_list(blue, names.join(QStringLiteral(",\r\n")));
+    }
+}
+
+struct SampleTypeNames : testing_units::MainWindowTest {
+    void SetUp() override {
+        build();
+        write_sample_type_names(folder);
+        w.reset();
+        w = std::make_unique<FrmMap>(*s, QStringLiteral("/nonexistent"));  // loads them
+        ASSERT_TRUE(w->init_map());
+        testing_units::show_main_window(*w);
+    }
+};
+
+TEST_F(SampleTypeNames, EveryCaptionOfTheTypeStripShowsWhole) {
+    ASSERT_EQ(mkfolder::unit_types().size(), 91u);
+    const bool opened = with_modal<FrmAddunits>(
+        [this] { w->action("mnuUnits")->trigger(); },
+        [](FrmAddunits& d) {
+            for (int k = 0; k < 91; ++k) {
+                const auto* caption = d.findChild<QLabel*>(QStringLiteral("lblTypename(%1)").arg(k));
+                ASSERT_NE(caption, nullptr);
+                const QString name = mkfolder::unit_types()[k].name;
+                EXPECT_EQ(caption->text(), name);
+                const QRect needed = caption->fontMetrics().boundingRect(
+                    QRect(QPoint(), caption->size()), int(caption->alignment()) | Qt::TextWordWrap, name);
+                EXPECT_TRUE(QRect(QPoint(), caption->size()).contains(needed)) << name.toStdString();
+            }
+        });
+    EXPECT_TRUE(opened);
+}
+
+// The lettering of the about box's artwork: whatever it paints below its window onto the map.
+QRect lettering_of(const QImage& artwork) {
+    QRect box;
+    for (int y = 272; y < artwork.height(); ++y)
+        for (int x = 0; x < artwork.width(); ++x)
+            if (qGray(artwork.pixel(x, y)) > 24) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(WindowsFit, TheAboutBoxsTextsStandClearOfTheArtworksLettering) {
+    const QRect lettering = lettering_of(mkfolder::about_picture());
+    ASSERT_FALSE(lettering.isEmpty());
+    const bool opened = with_modal<FrmAbout>(
+        [this] { menu("mnuAbout"); },
+        [&](FrmAbout& about) {
+            int lines = 0;
+            for (const QLabel* l : about.findChildren<QLabel*>()) {
+                if (l->text().isEmpty()) continue;  // the artwork
+                ++lines;
+                EXPECT_FALSE(l->geometry().intersects(lettering)) << l->objectName().toStdString();
+            }
+            EXPECT_EQ(lines, 6);
+            about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+    EXPECT_TRUE(opened);
+}
+
 }  // namespace
 }  // namespace vimra
 
