@@ -181,6 +181,28 @@ struct WindowsFit : testing_units::MainWindowTest {
                   cancel(d);
               });
     }
+    // Esc on the modal window `open` shows, after `prep`; it must close the window.
+    void esc_modal(const std::function<void()>& open, const std::function<void(QDialog&)>& prep = {}) {
+        modal(open, [&](QDialog& d) {
+            if (prep) prep(d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible()) << d.objectName().toStdString();
+        });
+    }
+    void esc_modeless(const std::function<void()>& open, const char* name) {
+        open();
+        QWidget* window = top_level(name);
+        ASSERT_NE(window, nullptr) << name;
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static bool loaded(const char* name) {
+        for (const QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String(name)) return true;
+        return false;
+    }
+    bool toolbar_enabled() const { return w->button("cmdAddUnits")->isEnabled(); }
     static void select_waypoint(FrmOrders& d) {
         d.lstWaypoints()->setCurrentRow(0);
         d.lstWaypoints_Click();
@@ -282,6 +304,106 @@ TEST_F(WindowsFit, EveryWindowFitsALaptopScreenWithItsFrameAndShowsAllItsButtons
         EXPECT_TRUE(it->second.out_of_reach.isEmpty())
             << o.name << ": " << it->second.out_of_reach.join(QStringLiteral(" ")).toStdString();
     }
+}
+
+struct EscCase {
+    const char* name;
+    // Presses Esc on the window; true when what its Cancel does has been done.
+    std::function<bool(WindowsFit&)> esc;
+};
+
+// The date/time dialogs bind Esc to neither of their buttons, and in the add/edit unit dialog it
+// presses Update: their own tests hold that.
+TEST_F(WindowsFit, EscDoesWhatCancelDoesInEveryDialogWithACancel) {
+    const std::vector<EscCase> cases = {
+        {"frmSaveMap",
+         [](WindowsFit& t) {
+             t.esc_modal([&] { t.menu("mnuSaveMap"); });
+             return bool(t.s->savemap_canceled);
+         }},
+        {"frmEnterCoord",
+         [](WindowsFit& t) {
+             t.esc_modal([&] { t.menu("mnuFindCoord"); });
+             return bool(t.s->entercoord_canceled);
+         }},
+        {"frmNumTarget",
+         [](WindowsFit& t) {
+             t.esc_modal([&] { t.menu("mnuNumTarg"); });
+             return t.toolbar_enabled();
+         }},
+        {"frmOP",
+         [](WindowsFit& t) {
+             t.esc_modal([&] { t.menu("mnuOP"); });
+             return t.toolbar_enabled();
+         }},
+        {"frmGS",
+         [](WindowsFit& t) {
+             t.esc_modal([&] { t.menu("mnuGS"); });
+             return t.toolbar_enabled();
+         }},
+        {"frmOrders",
+         [](WindowsFit& t) {
+             t.script.answer(MsgAnswer::Yes);  // "Discard all changes and exit to main?"
+             t.esc_modal([&] { t.panel_button("cmdUnitOrders")->click(); },
+                         [](QDialog& d) {
+                             d.findChild<QPlainTextEdit*>(QStringLiteral("txtFreetext"))
+                                 ->setPlainText(QStringLiteral("changed"));
+                         });
+             return t.s->units[0].free_text.isEmpty() && t.toolbar_enabled();
+         }},
+        {"frmFreetext",
+         [](WindowsFit& t) {
+             t.script.answer(MsgAnswer::Yes);  // "Discard all changes and exit?"
+             t.esc_modal([&] { t.control_click_unit(); },
+                         [](QDialog& d) {
+                             d.findChild<QPlainTextEdit*>(QStringLiteral("txtFreetext"))
+                                 ->setPlainText(QStringLiteral("changed"));
+                         });
+             return t.script.messages().contains(QStringLiteral("Discard all changes and exit?")) &&
+                    t.s->units[0].free_text.isEmpty();
+         }},
+        {"frmGerTac",
+         [](WindowsFit& t) {
+             bool dropped = false;
+             t.from_addunits([&](FrmAddunits& d) {
+                 d.cursymbol = QStringLiteral("\\tank.gif");
+                 t.esc_modal([&] { d.choose_tactical_symbol(); });
+                 dropped = d.cursymbol.isEmpty();
+             });
+             return dropped;
+         }},
+        {"frmUndelete",
+         [](WindowsFit& t) {
+             t.esc_modeless([&] { t.menu("mnuUndelete"); }, "frmUndelete");
+             return !t.s->undelete_mode;
+         }},
+        {"frmDrawArrow",
+         [](WindowsFit& t) {
+             t.esc_modeless([&] { t.menu("mnuArrows"); }, "frmDrawArrow");
+             return !is_shaded(t.w->button("cmdArrows"));
+         }},
+        {"frmDrawPolyline",
+         [](WindowsFit& t) {
+             t.esc_modeless([&] { t.menu("mnuDrawPolylines"); }, "frmDrawPolyline");
+             return !is_shaded(t.w->button("cmdPolyline"));
+         }},
+        {"frmDeleteArrows",
+         [](WindowsFit& t) {
+             t.esc_modeless([&] { t.menu("mnuDelteArrows"); }, "frmDeleteArrows");
+             return !loaded("frmDeleteArrows");
+         }},
+        {"frmDeletePolylines",
+         [](WindowsFit& t) {
+             t.esc_modeless([&] { t.menu("mnuDeletePolylines"); }, "frmDeletePolylines");
+             return !loaded("frmDeletePolylines");
+         }},
+        {"frmUserlabel",  // last: the label tool stays on
+         [](WindowsFit& t) {
+             t.esc_modal([&] { t.place_label(); });
+             return t.s->label_count == 0;
+         }},
+    };
+    for (const EscCase& c : cases) EXPECT_TRUE(c.esc(*this)) << c.name;
 }
 
 // The sample program folder's unit type names in both sides' lists, in place of the test names.
