@@ -128,7 +128,7 @@ TEST_F(TargetDialog, StoredTargetsAreCentredWithTheirStatusPicture) {
         EXPECT_EQ(t.east, c.e4);
         EXPECT_EQ(t.north, c.n4);
         EXPECT_EQ(t.id, QStringLiteral("T12"));
-        EXPECT_EQ(t.description, QStringLiteral("Bridge\nat the bend"));
+        EXPECT_EQ(t.description, QStringLiteral("Bridge\r\nat the bend"));  // as the file keeps it
         const ImageControl& icon = trp(stored);
         EXPECT_TRUE(icon.visible());
         EXPECT_EQ(icon.picture().pixel(10, 10), c.colour);

@@ -5,7 +5,11 @@
 #include "map/grid_reference.h"
 #include "platform/ui/scripted_ui_services.h"
 
+#include "app/data_kinds.h"
+#include "app/frm_map.h"
+
 #include <QFile>
+#include <functional>
 
 namespace vimra {
 namespace {
@@ -70,6 +74,74 @@ TEST_F(FireFiles, ObservationPointsLoadWithTheirCirclesAndSaveByteForByte) {
     run("mnuSaveOP", QStringLiteral("b.obp"));
     EXPECT_EQ(bytes(QStringLiteral("b.obp")), "1\r\n" + kPoint);
     EXPECT_EQ(script.records().back().file.file_name, QStringLiteral("vimra OP file"));
+}
+
+// A description's line break is CR LF in the record and the file, a line feed in the box: a file
+// opened and updated unchanged comes back byte for byte, and a line typed in the box is saved so.
+TEST_F(FireFiles, ADescriptionsLineBreakIsCrLfThroughTheDialogAndTheFile) {
+    struct Kind {
+        const char* load;
+        const char* save;
+        const char* extension;
+        QByteArray file;
+        std::function<bool(QPointF, std::function<void(FireDialog&, QPlainTextEdit&)>)> open_icon;
+        std::function<bool(std::function<void(FireDialog&, QPlainTextEdit&)>)> open_new;
+        std::function<QPointF()> icon_centre;
+        QByteArray typed_line;
+    };
+    const Kind kinds[] = {
+        {"mnuLoadArtyTarget", "mnuSaveArtyTarget", "trg",
+         "1\r\n\"T12\",\"Ford\r\nnorth\",\"SAFE\",4892,5860\r\n",
+         [this](QPointF at, auto act) {
+             return press_opens<FrmNumTarget>(at, [&](FrmNumTarget& d) { act(d, *d.txtDescr()); });
+         },
+         [this](auto act) { return in_new_target([&](FrmNumTarget& d) { act(d, *d.txtDescr()); }); },
+         [this] { return centre(trp(1)); }, "\"T12\",\"Ford\r\nnorth\",\"Cancelled\",4892,5860\r\n"},
+        {"mnuLoadOP", "mnuSaveOP", "obp", "1\r\n\"T12\",\"Ford\r\nnorth\",1500,4892,5860\r\n",
+         [this](QPointF at, auto act) {
+             return press_opens<FrmOP>(at, [&](FrmOP& d) { act(d, *d.txtDescr()); });
+         },
+         [this](auto act) {
+             return in_new_op([&](FrmOP& d) {
+                 d.txtRange()->setText(QStringLiteral("1500"));
+                 act(d, *d.txtDescr());
+             });
+         },
+         [this] { return centre(op(1)); }, "\"T12\",\"Ford\r\nnorth\",1500,4892,5860\r\n"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.extension);
+        w->data_kinds()[DataKind::Targets].clear();
+        w->data_kinds()[DataKind::ObsPoints].clear();
+        const QString loaded = QStringLiteral("a.") + QLatin1String(k.extension);
+        const QString saved = QStringLiteral("b.") + QLatin1String(k.extension);
+        put(loaded, k.file);
+        run(k.load, loaded);
+        const QPointF at = k.icon_centre();
+        scroll_to(static_cast<int>(at.x()), static_cast<int>(at.y()));
+        ASSERT_TRUE(k.open_icon(at, [](FireDialog& d, QPlainTextEdit& descr) {
+            EXPECT_EQ(descr.toPlainText(), QStringLiteral("Ford\nnorth"));
+            QTest::mouseClick(d.cmdUpdate(), Qt::LeftButton);
+        }));
+        run(k.save, saved);
+        EXPECT_EQ(bytes(saved), k.file);
+
+        // The same typed into a new one, Enter between the lines.
+        w->data_kinds()[DataKind::Targets].clear();
+        w->data_kinds()[DataKind::ObsPoints].clear();
+        ASSERT_TRUE(k.open_new([](FireDialog& d, QPlainTextEdit& descr) {
+            d.findChild<QLineEdit*>(QStringLiteral("txtTRPno"))->setText(QStringLiteral("T12"));
+            enter(d, "4892", "5860");
+            descr.setFocus();
+            QTest::keyClicks(&descr, QStringLiteral("Ford"));
+            QTest::keyClick(&descr, Qt::Key_Return);
+            QTest::keyClicks(&descr, QStringLiteral("north"));
+            QTest::mouseClick(d.cmdUpdate(), Qt::LeftButton);
+            QTest::mouseClick(d.cmdCancel(), Qt::LeftButton);
+        }));
+        run(k.save, saved);
+        EXPECT_EQ(bytes(saved), "1\r\n" + k.typed_line);
+    }
 }
 
 TEST_F(FireFiles, DeletedTargetsAreNotSavedAndNoneLeftIsNothingToSave) {
