@@ -131,6 +131,32 @@ TEST_F(GsStore, ANewDialogChoosesNothingAndShowsNoLineFrame) {
     }));
 }
 
+// The line frame comes and goes with the pattern; the dialog keeps its size and every button its
+// place meanwhile, so the button under the pointer stays the one the user aimed at.
+TEST_F(GsStore, TheDialogKeepsItsSizeAndItsButtonsWhileTheLineFrameShowsOrHides) {
+    ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
+        QApplication::processEvents();
+        const auto layout = [&d] {
+            QList<QRect> places{QRect(QPoint(), d.size())};
+            for (QPushButton* b : d.findChildren<QPushButton*>()) {
+                // Those of the frame itself are laid out only once it shows.
+                if (!d.frmLine()->isAncestorOf(b)) places << QRect(b->mapTo(&d, QPoint()), b->size());
+            }
+            return places;
+        };
+        const QList<QRect> before = layout();
+        for (const int pattern : {2, 0, 2, 4}) {
+            choose_pattern(d, pattern);
+            QApplication::processEvents();
+            EXPECT_EQ(d.frmLine()->isVisible(), pattern == 2);
+            EXPECT_EQ(layout(), before) << "pattern " << pattern;
+        }
+        EXPECT_LE(d.frameGeometry().width(), 1366);
+        EXPECT_LE(d.frameGeometry().height(), 728);
+        press(d, "cmdCancel");
+    }));
+}
+
 TEST_F(GsStore, TheFiveOptionsInTheirOrder) {
     ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
         const char* const captions[] = {"Rad 100", "Rad 200", "Rad 400", "Rad 1000", "Line"};
