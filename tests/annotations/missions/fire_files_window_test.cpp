@@ -144,6 +144,43 @@ TEST_F(FireFiles, ADescriptionsLineBreakIsCrLfThroughTheDialogAndTheFile) {
     }
 }
 
+// The last values each loader lets through load, and save back as they were.
+TEST_F(FireFiles, TheEdgesOfWhatARecordHoldsLoadAndSaveBack) {
+    struct Case {
+        const char* what;
+        const char* load;
+        const char* save;
+        QString name;
+        QByteArray bytes;
+        std::function<int()> count;
+    };
+    const Case cases[] = {
+        {"targets on grid 9999 and 0", "mnuLoadArtyTarget", "mnuSaveArtyTarget", QStringLiteral("edge.trg"),
+         "2\r\n\"T1\",\"\",\"SAFE\",9999,9999\r\n\"T2\",\"\",\"UNSAFE\",0,0\r\n",
+         [this] { return int{s->target_count}; }},
+        {"observation points of range 0 on grid 9999", "mnuLoadOP", "mnuSaveOP", QStringLiteral("edge.obp"),
+         "2\r\n\"OP1\",\"\",0,612,7388\r\n\"OP2\",\"\",32767,9999,0\r\n",
+         [this] { return int{s->op_count}; }},
+        {"missions of pattern 4 and 0, directions 0 and 1", "mnuLoadGS", "mnuSaveGS",
+         QStringLiteral("edge.gsp"),
+         "2\r\n0,\"B\",0,\"4\",3,24,\"\",\"\",\"0530\",\"7420\"\r\n"
+         "1,\"B\",2000,\"0\",6,0,\"\",\"\",\"9999\",\"0000\"\r\n",
+         [this] { return int{s->gs_count}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.name, c.bytes);
+        script.clear_records();
+        run(c.load, c.name);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+        EXPECT_EQ(c.count(), 2);
+        run(c.save, QStringLiteral("back-") + c.name);
+        EXPECT_EQ(bytes(QStringLiteral("back-") + c.name), c.bytes);
+    }
+    EXPECT_EQ(circle(1).width(), 0);  // range 0
+    EXPECT_TRUE(op(1).visible());
+}
+
 TEST_F(FireFiles, DeletedTargetsAreNotSavedAndNoneLeftIsNothingToSave) {
     put(QStringLiteral("a.trg"), "2\r\n" + kTarget + "\"T14\",\"\",\"Cancelled\",4892,5860\r\n");
     run("mnuLoadArtyTarget", QStringLiteral("a.trg"));
