@@ -159,7 +159,7 @@ void PolylineTool::end_polyline() {
 }
 
 void PolylineTool::line_removed() {
-    if (!s_.polyline_mode) return;
+    if (!s_.polyline_mode || line_in_progress(s_)) return;
     band().set_visible(false);
     f_.set_status(5, QString());
 }
