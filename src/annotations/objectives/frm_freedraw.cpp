@@ -164,6 +164,10 @@ void FrmFreedraw::build() {
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(lstDraw_, &QListWidget::itemClicked, this, [this] { lstDraw_Click(); });
+    // An entry chosen with the arrow keys is chosen as a click chooses it.
+    connect(lstDraw_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstDraw_->selectedItems().isEmpty()) lstDraw_Click();
+    });
     connect(lstDraw_, &QListWidget::itemDoubleClicked, this, [this] { lstDraw_DblClick(); });
     connect(cmdFind_, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });

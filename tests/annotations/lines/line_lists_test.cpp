@@ -52,6 +52,46 @@ TEST_F(LineLists, DeletingTheSecondOfThreeArrowsRenumbers) {
     EXPECT_FALSE(arrow_list()->cmdDelete()->isEnabled());
 }
 
+// Down on the list chooses an entry as a click does: Find and Delete come on and act on it, and
+// after the deletion the keys choose again.
+TEST_F(LineLists, AnEntryChosenWithTheArrowKeysActsAsAClick) {
+    struct Case {
+        const char* menu;
+        const char* window;
+        std::int32_t (*second)(const State&);  // where the second listed item lies
+    };
+    const Case cases[] = {
+        {"mnuDelteArrows", "frmDeleteArrows", [](const State& st) { return st.arrows[1].tip_x; }},
+        {"mnuDeletePolylines", "frmDeletePolylines",
+         [](const State& st) { return st.polylines[2].nodes[1].x; }},
+    };
+    three_arrows();
+    for (int i = 1; i <= 3; ++i) {
+        s->polylines[i].nodes[1] = {100 * i, 50};
+        s->polylines[i].next_node = 2;
+    }
+    s->polyline_cur = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        w->action(c.menu)->trigger();
+        FrmDeleteLines* list = window<FrmDeleteLines>(c.window);
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        EXPECT_EQ(list->list()->currentRow(), 1);
+        EXPECT_TRUE(list->cmdFind()->isEnabled());
+        EXPECT_TRUE(list->cmdDelete()->isEnabled());
+        list->cmdDelete()->click();
+        EXPECT_EQ(c.second(*s), 300);
+        EXPECT_FALSE(list->cmdDelete()->isEnabled());
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        EXPECT_TRUE(list->cmdFind()->isEnabled());
+        list->cmdFind()->click();
+        EXPECT_EQ(w->find_marker().shpFindgrid().left(), 100 - 16);
+        for (int i = 0; i < FindMarker::kBlinks; ++i) w->find_marker().tmrTimer().tick();
+    }
+}
+
 TEST_F(LineLists, FindAtLevelThreeBlinksAndBringsTheListBack) {
     three_arrows();
     s->arrows[1].tip_x = 1000;

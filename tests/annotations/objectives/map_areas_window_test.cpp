@@ -166,6 +166,25 @@ TEST_F(MapAreasWindow, ListRenamesFindsAndDeletes) {
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("1: A"), QStringLiteral("2: (no name)")}));
 }
 
+// Down on the list chooses an entry as a click does: Find and Delete come on and act on it.
+TEST_F(MapAreasWindow, AnEntryChosenWithTheArrowKeysActsAsAClick) {
+    open_tool();
+    draw(QStringLiteral("A"), {{100, 100}, {150, 100}});
+    draw(QStringLiteral("B"), {{200, 200}, {250, 200}});
+    draw(QStringLiteral("C"), {{300, 300}, {350, 300}});
+    EXPECT_FALSE(tool()->cmdDelete()->isEnabled());
+    QTest::keyClick(tool()->lstDraw(), Qt::Key_Down);
+    QTest::keyClick(tool()->lstDraw(), Qt::Key_Down);
+    EXPECT_TRUE(tool()->cmdFind()->isEnabled());
+    ASSERT_TRUE(tool()->cmdDelete()->isEnabled());
+    tool()->cmdDelete()->click();
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("1: A"), QStringLiteral("3: C")}));
+    EXPECT_EQ(s->map_areas[1].name, QStringLiteral("C"));
+    QTest::keyClick(tool()->lstDraw(), Qt::Key_Up);
+    tool()->cmdFind()->click();
+    EXPECT_EQ(w->find_marker().shpFindgrid().left(), 150 - 16);
+}
+
 TEST_F(MapAreasWindow, AreaClosedWithoutCornersCannotBeFound) {
     open_tool();
     tool()->cmdStartDraw()->click();
