@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtEndian>
+#include <QStyleOptionButton>
+#include <QStyle>
 
 namespace vimra {
 namespace {
@@ -183,6 +185,33 @@ TEST_F(MapAreasWindow, AnEntryChosenWithTheArrowKeysActsAsAClick) {
     QTest::keyClick(tool()->lstDraw(), Qt::Key_Up);
     tool()->cmdFind()->click();
     EXPECT_EQ(w->find_marker().shpFindgrid().left(), 150 - 16);
+}
+
+// Each pattern option's round indicator stands over the centre of its swatch, and a click just
+// above a swatch chooses that swatch's pattern.
+TEST_F(MapAreasWindow, ThePatternOptionsStandOverTheirSwatches) {
+    open_tool();
+    tool()->optFillPatt()->click();
+    const QWidget* swatches = tool()->findChild<QWidget*>(QStringLiteral("picPatterns"));
+    ASSERT_NE(swatches, nullptr);
+    for (int i = 5; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        QRadioButton* option = tool()->optPattern(i);
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect dot = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        const QPointF dot_centre = QPointF(option->mapTo(tool(), dot.topLeft())) +
+                                   QPointF(dot.width() / 2.0, dot.height() / 2.0);
+        const ShapeControl& swatch = tool()->Shape1(i);
+        const QPointF swatch_corner = QPointF(swatches->mapTo(tool(), QPoint(0, 0))) +
+                                      QPointF(swatch.left(), swatch.top());
+        EXPECT_NEAR(dot_centre.x(), swatch_corner.x() + swatch.width() / 2, 1.0);
+        EXPECT_LT(dot_centre.y(), swatch_corner.y());
+        const QPoint above(static_cast<int>(swatch_corner.x() + swatch.width() / 2),
+                           static_cast<int>(dot_centre.y()));
+        QTest::mouseClick(tool()->windowHandle(), Qt::LeftButton, {}, above);
+        EXPECT_EQ(tool()->fd_fillstyle, i);
+    }
 }
 
 TEST_F(MapAreasWindow, AreaClosedWithoutCornersCannotBeFound) {
