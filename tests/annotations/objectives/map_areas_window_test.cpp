@@ -19,9 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QtEndian>
-#include <QStyleOptionButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QtEndian>
 
 namespace vimra {
 namespace {
@@ -262,6 +262,67 @@ TEST_F(MapAreasWindow, ExitLeavesAnotherRunningToolItsFrame) {
     EXPECT_FALSE(w->button("cmdAddUnits")->isEnabled());
     EXPECT_FALSE(w->button("cmdFreedraw")->isEnabled());
     s->aoo_mode = false;
+}
+
+// Halving an odd value goes to the even neighbour, on both steps down.
+TEST_F(MapAreasWindow, OddCornersZoomOutToTheEvenNeighbour) {
+    struct Case {
+        const char* what;
+        bool from_level_3;
+    };
+    for (const Case& c : {Case{"2 to 1", false}, Case{"3 to 2", true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.from_level_3) {
+            w->action("mnuZoomIn")->trigger();
+            w->view().scrlHmap()->setValue(0);
+            w->view().scrlVmap()->setValue(0);
+        }
+        open_tool();
+        draw(QString(), {{149, 151}, {5, 7}});
+        exit_tool();
+        w->action("mnuZoomOut")->trigger();
+        const MapArea& a = s->map_areas[static_cast<std::size_t>(s->map_area_count - 1)];
+        EXPECT_EQ(a.nodes[1], (MapPoint{74, 76}));  // 74.5 and 75.5
+        EXPECT_EQ(a.nodes[2], (MapPoint{2, 4}));    // 2.5 and 3.5
+        w->action("mnuZoomIn")->trigger();
+    }
+}
+
+// A double click on an entry renames the area and leaves the areas to be saved again.
+TEST_F(MapAreasWindow, RenamingByDoubleClickMarksTheAreasUnsaved) {
+    open_tool();
+    draw(QStringLiteral("A"), {{100, 100}, {150, 100}});
+    exit_tool();
+    script.file(folder.file(QStringLiteral("areas.map")));
+    w->action("mnuSaveMapArea")->trigger();
+    ASSERT_TRUE(s->map_areas_saved);
+    open_tool();
+    QListWidget* list = tool()->lstDraw();
+    script.input(QStringLiteral("Lake"));
+    const QPoint entry = list->viewport()->mapTo(tool(), list->visualItemRect(list->item(0)).center());
+    QTest::mouseDClick(tool()->windowHandle(), Qt::LeftButton, {}, entry);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("1: Lake")});
+    EXPECT_EQ(s->map_areas[0].name, QStringLiteral("Lake"));
+    EXPECT_FALSE(s->map_areas_saved);
+}
+
+// The area the 20th corner closes is written whole and comes back whole.
+TEST_F(MapAreasWindow, AnAreaOfTwentyCornersIsSavedAndLoadedWhole) {
+    open_tool();
+    tool()->cmdStartDraw()->click();
+    for (int k = 1; k <= 20; ++k) click_map(QPoint(20 * k, 100 + (k % 2) * 40));
+    exit_tool();
+    ASSERT_EQ(s->map_areas[0].next_node, 21);
+    const QString file = folder.file(QStringLiteral("twenty.map"));
+    script.file(file);
+    w->action("mnuSaveMapArea")->trigger();
+    ASSERT_TRUE(s->map_areas_saved);
+    script.file(file);
+    w->action("mnuLoadMapAreas")->trigger();
+    EXPECT_TRUE(script.messages().isEmpty());
+    ASSERT_EQ(s->map_area_count, 2);
+    EXPECT_EQ(s->map_areas[1].next_node, 21);
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(s->map_areas[1].nodes[k], s->map_areas[0].nodes[k]) << k;
 }
 
 // Saving converts copies: the drawing does not move, the file holds base scale, a load at
