@@ -53,6 +53,10 @@ QByteArray label_line(const char* caption, int top, int left, const char* font =
 }
 
 struct LabelsWindow : testing_units::MainWindowTest {
+    // A test that stops inside a drag must not hand it to the next one.
+    void TearDown() override {
+        if (MapPicture::drag_active()) MapPicture::dragged_control()->cancel_drag();
+    }
     MapPicture* map() const { return w->view().picMap(); }
     ControlArray<LabelControl>& labels() const {
         return map()->array<LabelControl>(QStringLiteral("lblUser"));
@@ -90,6 +94,14 @@ struct LabelsWindow : testing_units::MainWindowTest {
         if (!s->label_mode) w->button("cmdLabel")->click();
     }
     QPoint centre_of(const LabelControl& l) const { return l.pixel_rect().center(); }
+    // Through the window, as the window system sends it: the widget overload would leave the
+    // button marked pressed for every later test of this executable.
+    void double_click_map(QPoint p) {
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at(map(), p));
+    }
+    bool edit_at(QPoint p, const std::function<void(FrmUserlabel&)>& act) {
+        return with_modal<FrmUserlabel>([&] { double_click_map(p); }, act);
+    }
 };
 
 TEST_F(LabelsWindow, TheToolPlacesLabelsCentredOnTheClickUntilItIsSwitchedOff) {
@@ -263,12 +275,11 @@ TEST_F(LabelsWindow, AtLevelOneTheDialogWorksAtBaseScale) {
     s->labels_saved = true;
     const QPoint c = centre_of(label(1));
     double shown = 0;
-    ASSERT_TRUE(with_modal<FrmUserlabel>([&] { QTest::mouseDClick(map(), Qt::LeftButton, {}, c); },
-                                         [&](FrmUserlabel& d) {
-                                             shown = d.preview().font.size;
-                                             EXPECT_TRUE(d.cmdDelete->isEnabled());
-                                             d.cmdOk->click();
-                                         }));
+    ASSERT_TRUE(edit_at(c, [&](FrmUserlabel& d) {
+        shown = d.preview().font.size;
+        EXPECT_TRUE(d.cmdDelete->isEnabled());
+        d.cmdOk->click();
+    }));
     EXPECT_EQ(shown, 14);
     EXPECT_EQ(label(1).font().size, 7);
     EXPECT_FALSE(s->labels_saved);
@@ -302,8 +313,7 @@ TEST_F(LabelsWindow, ADeletedLabelIsNotWrittenNorCounted) {
                                                 label_line("Two", 200, 200) + label_line("Three", 300, 300)));
     ASSERT_EQ(s->label_count, 3);
     const QPoint c = centre_of(label(2));
-    ASSERT_TRUE(with_modal<FrmUserlabel>([&] { QTest::mouseDClick(map(), Qt::LeftButton, {}, c); },
-                                         [](FrmUserlabel& d) { d.cmdDelete->click(); }));
+    ASSERT_TRUE(edit_at(c, [](FrmUserlabel& d) { d.cmdDelete->click(); }));
     EXPECT_FALSE(label(2).visible());
     EXPECT_EQ(label(2).tag(), QStringLiteral("del"));
     EXPECT_EQ(s->label_count, 3);
