@@ -161,11 +161,49 @@ TEST_F(LabelsWindow, APlacementThatFailsLeavesNothingCountedBehind) {
     EXPECT_EQ(labels().count(), 1);  // the template alone
 }
 
-TEST_F(LabelsWindow, TheCaptionRefusesADoubleQuoteAndTooLongATextAtEntry) {
+QString letters(int n) { return QString(n, u'x'); }
+QString breaks(int n) { return QString(n, u'\n'); }
+
+// The text box takes what the label file can hold, counted there: a line break is CR LF, two
+// bytes, and a character the code page lacks is one '?'. A text at the limit places, saves and
+// loads back; an edit past it is undone whole, so the save never fails.
+TEST_F(LabelsWindow, TheCaptionRefusesAtEntryWhatTheLabelFileCannotHold) {
+    const QString too_long = QStringLiteral(
+        "This text is too long for a label: a label holds at most 1024 characters, and each line "
+        "break counts as two of them.");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 halves, one byte
+    struct Case {
+        const char* what;
+        QString before, pasted;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"1023 letters and one", letters(1023), QStringLiteral("x"), true},
+        {"1024 letters and one", letters(1024), QStringLiteral("x"), false},
+        {"1000 letters, 11 breaks and a break", letters(1000) + breaks(11), breaks(1), true},
+        {"1000 letters, 12 breaks and a letter", letters(1000) + breaks(12), QStringLiteral("x"), false},
+        {"1001 letters, 11 breaks and a break", letters(1001) + breaks(11), breaks(1), false},
+        {"1000 letters and 13 breaks at once", QString(), letters(1000) + breaks(13), false},
+        {"1023 letters and a character the code page lacks", letters(1023), emoji, true},
+    };
     tool_on();
     script.set_auto_ok(true);
-    ASSERT_TRUE(place_at({300, 200}, [this](FrmUserlabel& d) {
+    ASSERT_TRUE(place_at({300, 200}, [&](FrmUserlabel& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            d.txtLabeltext->setPlainText(c.before);
+            script.clear_records();
+            d.txtLabeltext->moveCursor(QTextCursor::End);
+            d.txtLabeltext->insertPlainText(c.pasted);
+            const QString box = d.txtLabeltext->toPlainText();
+            const QString expected = c.taken ? c.before + c.pasted : c.before;
+            EXPECT_TRUE(box == expected) << box.size() << " characters for " << expected.size();
+            EXPECT_TRUE(d.preview().caption == box);
+            EXPECT_EQ(script.messages(), c.taken ? QStringList{} : QStringList{too_long});
+        }
+        // A double quote is taken out and the rest kept.
         d.txtLabeltext->setPlainText(QStringLiteral("Hill"));
+        script.clear_records();
         d.txtLabeltext->moveCursor(QTextCursor::End);
         d.txtLabeltext->insertPlainText(QStringLiteral("\"203"));
         EXPECT_EQ(d.txtLabeltext->toPlainText(), QStringLiteral("Hill203"));
@@ -173,16 +211,22 @@ TEST_F(LabelsWindow, TheCaptionRefusesADoubleQuoteAndTooLongATextAtEntry) {
         EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("double quote")))
             << script.messages()[0].toStdString();
 
-        d.txtLabeltext->setPlainText(QString(1025, u'x'));
+        d.txtLabeltext->setPlainText(letters(1000) + breaks(12));
         d.cmdOk->click();
-        EXPECT_TRUE(d.isVisible());  // refused: the dialog stays
-        ASSERT_EQ(script.messages().size(), 2);
-        EXPECT_TRUE(script.messages()[1].contains(QStringLiteral("1024")))
-            << script.messages()[1].toStdString();
-        type_ok(d, QString(1024, u'x'));
     }));
     ASSERT_EQ(s->label_count, 1);
-    EXPECT_EQ(label(1).caption().size(), 1024);
+    EXPECT_EQ(label(1).caption(), letters(1000) + breaks(12));
+
+    script.clear_records();
+    const QString path = folder.file(QStringLiteral("limit.lbl"));
+    save(path);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+    const QByteArray file = read(path);
+    EXPECT_TRUE(file.contains('"' + QByteArray(1000, 'x') + QByteArray("\r\n").repeated(12) + '"'));
+    script.answer(MsgAnswer::Yes);
+    load(path);
+    ASSERT_EQ(s->label_count, 2);
+    EXPECT_EQ(label(2).caption(), label(1).caption());
 }
 
 TEST_F(LabelsWindow, TheFontDialogOffersTheLabelsTextColourNotTheLastColourChosen) {
