@@ -100,11 +100,14 @@ void FrmUserlabel::build() {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
 }
 
+// The text box takes the focus each time: a hidden dialog keeps the button last clicked focused,
+// and a Space typed at it would place another label at once.
 void FrmUserlabel::show_dialog() {
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    txtLabeltext->setFocus(Qt::OtherFocusReason);
     exec();
 }
 

@@ -229,6 +229,39 @@ TEST_F(LabelsWindow, TheCaptionRefusesAtEntryWhatTheLabelFileCannotHold) {
     EXPECT_EQ(label(2).caption(), label(1).caption());
 }
 
+// The dialog comes back with the focus in its text box, whatever had it when the dialog was last
+// left: a key typed goes into the text, and a Space cannot press an OK that kept the focus.
+TEST_F(LabelsWindow, TheDialogReopensWithTheFocusInItsTextBox) {
+    tool_on();
+    ASSERT_TRUE(place_at({300, 200}, [](FrmUserlabel& d) {
+        EXPECT_EQ(d.focusWidget(), d.txtLabeltext);
+        QTest::keyClicks(d.txtLabeltext, QStringLiteral("Ford"));
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    }));
+    ASSERT_EQ(s->label_count, 1);
+    // Each round leaves the dialog with a click on the button named, which takes the focus.
+    const struct {
+        const char* button;
+        int placed;
+        QPoint at;  // away from the labels placed before: a click on a label places none
+    } rounds[] = {{"cmdOk", 1, {300, 400}}, {"cmdCancel", 0, {500, 400}}, {"cmdOk", 1, {500, 500}}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.button);
+        const int before = s->label_count;
+        ASSERT_TRUE(place_at(round.at, [&](FrmUserlabel& d) {
+            ASSERT_EQ(d.focusWidget(), d.txtLabeltext);
+            d.txtLabeltext->moveCursor(QTextCursor::End);
+            QTest::keyClicks(d.focusWidget(), QStringLiteral(" x"));
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.txtLabeltext->toPlainText(), QStringLiteral("Ford x"));
+            d.txtLabeltext->setPlainText(QStringLiteral("Ford"));
+            QTest::mouseClick(d.findChild<QPushButton*>(QString::fromLatin1(round.button)), Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        }));
+        EXPECT_EQ(s->label_count, before + round.placed);
+    }
+}
+
 TEST_F(LabelsWindow, TheFontDialogOffersTheLabelsTextColourNotTheLastColourChosen) {
     tool_on();
     const std::int32_t red = rgb(255, 0, 0);
