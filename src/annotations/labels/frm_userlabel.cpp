@@ -45,6 +45,9 @@ FrmUserlabel::FrmUserlabel(State& state, QWidget* parent) : QDialog(parent), s_(
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    // Labels take outline faces only: a bitmap face comes in a few sizes and could not follow
+    // the zoom or the preview's doubled size.
+    CommonDialog1.faces = FontFaces::Scalable;
     build();
     look_.font.name = s_.label_font;
     look_.font.size = 14;

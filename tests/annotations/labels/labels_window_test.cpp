@@ -12,6 +12,7 @@
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/system_colour.h"
 #include "platform/core/support_address.h"
+#include "platform/ui/qt_ui_services.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "support/dialog_unit.h"
 #include "support/main_window.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
@@ -278,6 +280,7 @@ TEST_F(LabelsWindow, TheFontDialogOffersTheLabelsTextColourNotTheLastColourChose
     const auto& records = script.records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].font.colour, from_qcolor(resolve_colour(syscolour::kWindowText)));
+    EXPECT_EQ(records[1].faces, FontFaces::Scalable);
     LabelControl& l = label(1);
     EXPECT_EQ(l.back_colour(), red);
     EXPECT_EQ(l.fore_colour(), syscolour::kWindowText);  // still the reference: the colour was kept
@@ -300,6 +303,57 @@ TEST_F(LabelsWindow, TheFontDialogOffersTheLabelsTextColourNotTheLastColourChose
     EXPECT_EQ(label(2).back_colour(), red);
     EXPECT_EQ(label(2).border_style(), 0);
     EXPECT_EQ(label(2).back_style(), 0);
+}
+
+// A bitmap face of one fixed size, registered with the program alone: the font list shows it
+// unless it is asked for outline faces.
+QString register_bitmap_face() {
+    static const QString family = [] {
+        const QByteArray bdf = "STARTFONT 2.1\n"
+                               "FONT -misc-vimraprobe-medium-r-normal--8-80-75-75-c-80-iso10646-1\n"
+                               "SIZE 8 75 75\n"
+                               "FONTBOUNDINGBOX 8 8 0 0\n"
+                               "STARTPROPERTIES 3\n"
+                               "FAMILY_NAME \"Vimra Bitmap Probe\"\n"
+                               "FONT_ASCENT 8\n"
+                               "FONT_DESCENT 0\n"
+                               "ENDPROPERTIES\n"
+                               "CHARS 1\n"
+                               "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n"
+                               "FF\n81\n81\n81\n81\n81\n81\nFF\nENDCHAR\n"
+                               "ENDFONT\n";
+        const int id = QFontDatabase::addApplicationFontFromData(bdf);
+        return QFontDatabase::applicationFontFamilies(id).value(0);
+    }();
+    return family;
+}
+
+// The label's font dialog, as the program shows it, lists outline faces only.
+TEST_F(LabelsWindow, TheFontDialogOffersOutlineFacesOnly) {
+    const QString bitmap = register_bitmap_face();
+    ASSERT_FALSE(bitmap.isEmpty());
+    ASSERT_FALSE(QFontDatabase::isScalable(bitmap));
+    const QString outline = QFontDatabase::families().value(0);
+    ASSERT_TRUE(QFontDatabase::isScalable(outline));
+
+    tool_on();
+    ASSERT_TRUE(place_at({300, 200}, [&](FrmUserlabel& d) {
+        QtUiServices qt;
+        ScopedUi real{qt};
+        QStringList faces;
+        QTimer::singleShot(0, [&] {
+            QWidget* chooser = QApplication::activeModalWidget();
+            ASSERT_NE(chooser, nullptr);
+            if (auto* box = chooser->findChild<QFontComboBox*>()) {
+                for (int i = 0; i < box->count(); ++i) faces << box->itemText(i);
+            }
+            chooser->close();
+        });
+        d.cmdFont->click();
+        EXPECT_TRUE(faces.contains(outline));
+        EXPECT_FALSE(faces.contains(bitmap)) << bitmap.toStdString();
+        d.cmdCancel->click();
+    }));
 }
 
 TEST_F(LabelsWindow, ZoomKeepsTheCentreOrScalesTheLabelByThePreference) {
