@@ -3,6 +3,7 @@
 // show.
 
 #include "annotations/labels/frm_userlabel.h"
+#include "annotations/objectives/frm_add_obj.h"
 #include "app/frm_map.h"
 #include "files/commands/label_commands.h"
 #include "map/map_view.h"
@@ -28,6 +29,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +102,11 @@ struct LabelsWindow : testing_units::MainWindowTest {
     // button marked pressed for every later test of this executable.
     void double_click_map(QPoint p) {
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at(map(), p));
+    }
+    // A mouse event at a map pixel that may hold fractions, as a high-density screen sends it.
+    void send_mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, map()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(map(), &e);
     }
     bool edit_at(QPoint p, const std::function<void(FrmUserlabel&)>& act) {
         return with_modal<FrmUserlabel>([&] { double_click_map(p); }, act);
@@ -579,6 +586,115 @@ TEST_F(LabelsWindow, ALabelIsDraggedAndAClickWithoutMovingLeavesItInPlace) {
     EXPECT_NEAR(l.left(), before.left(), 0.5);
     EXPECT_NEAR(l.top(), before.top(), 0.5);
     EXPECT_FALSE(s->labels_saved);
+}
+
+// The drawing tools' rows of a press on a label, as each kind hands them on: the map-area node
+// takes the point with the offset inside the label rounded down (Q), the objective and the arrow
+// point take it too on a user label, but the exact pointer (P) on an objective's label; the
+// polyline tool does not reach a label at all. A drag follows unless a tool still waits.
+TEST_F(LabelsWindow, ThePressOnALabelHandsTheDrawingToolsItsPointThenDrags) {
+    load(write(QStringLiteral("one.lbl"), "1\r\n" + label_line("Ridge", 100, 200)));
+    ASSERT_TRUE(with_modal<FrmAddObj>([this] { w->action("mnuObject")->trigger(); },
+                                      [](FrmAddObj& d) { d.cmdPlace()->click(); }));
+    click_map(600, 300);
+    ASSERT_TRUE(map()->array<LabelControl>(QStringLiteral("lblObject")).exists(0));
+    LabelControl* kinds[] = {&label(1), &map()->array<LabelControl>(QStringLiteral("lblObject"))(0)};
+
+    std::vector<std::string> log;
+    MapTools& t = w->map_mouse().tools();
+    const auto point = [&log](std::string name) {
+        return [&log, name](double x, double y) {
+            log.push_back(name + " " + QString::number(x).toStdString() + "," +
+                          QString::number(y).toStdString());
+        };
+    };
+    const auto plain = [&log](std::string name) { return [&log, name] { log.push_back(name); }; };
+    t.add_map_area_node = point("add_map_area_node");
+    t.end_map_area = plain("end_map_area");
+    t.add_polyline_node = point("add_polyline_node");
+    t.end_polyline = plain("end_polyline");
+    t.place_objective = point("place_objective");
+    t.add_arrow_point = point("add_arrow_point");
+    t.arrow_tool_ended = plain("arrow_tool_ended");
+    t.move_objective = [](int) {};
+
+    // Each label in turn lies at (200.25, 100.25), drawn from the whole pixel (200, 100); the
+    // pointer, at a fraction of a pixel as a high-density screen sends it, is 12.75 right of the
+    // drawn corner and 6.5 below it.
+    const QPointF corner(200.25, 100.25);
+    const QPointF pointer(212.75, 106.5);
+    const std::string q = " 212.25,106.25";
+    const std::string p = " 213,106.75";
+    struct Row {
+        const char* what;
+        Qt::MouseButton button;
+        std::function<void(State&)> arm;
+        std::vector<std::string> on_user, on_objective;
+        bool drags;
+    };
+    const Row rows[] = {
+        {"map area, left",
+         Qt::LeftButton,
+         [](State& st) { st.map_area_mode = true; },
+         {"add_map_area_node" + q},
+         {"add_map_area_node" + q},
+         true},
+        {"map area, right",
+         Qt::RightButton,
+         [](State& st) { st.map_area_mode = true; },
+         {"end_map_area"},
+         {"end_map_area"},
+         true},
+        {"polyline, left", Qt::LeftButton, [](State& st) { st.polyline_mode = true; }, {}, {}, true},
+        {"polyline, right", Qt::RightButton, [](State& st) { st.polyline_mode = true; }, {}, {}, true},
+        {"objective, left",
+         Qt::LeftButton,
+         [](State& st) { st.objective_mode = true; },
+         {"place_objective" + q},
+         {"place_objective" + p},
+         false},
+        {"objective, middle", Qt::MiddleButton, [](State& st) { st.objective_mode = true; }, {}, {}, false},
+        {"arrow, left",
+         Qt::LeftButton,
+         [](State& st) { st.arrow_mode = true; },
+         {"add_arrow_point" + q},
+         {"add_arrow_point" + p},
+         false},
+        {"arrow, right, none half drawn",
+         Qt::RightButton,
+         [](State& st) { st.arrow_mode = true; },
+         {"arrow_tool_ended"},
+         {"arrow_tool_ended"},
+         true},
+        {"arrow, right, one half drawn",
+         Qt::RightButton,
+         [](State& st) {
+             st.arrow_mode = true;
+             st.arrow_wait_first = false;
+         },
+         {},
+         {},
+         false},
+    };
+    for (const Row& row : rows) {
+        for (LabelControl* l : kinds) {
+            SCOPED_TRACE(std::string(row.what) + " on " + l->name().toStdString());
+            for (LabelControl* other : kinds) {
+                const QPointF to = other == l ? corner : QPointF(600, 500);
+                other->move(to.x(), to.y());
+            }
+            s->map_area_mode = s->polyline_mode = s->objective_mode = s->arrow_mode = false;
+            s->arrow_wait_first = true;
+            row.arm(*s);
+            log.clear();
+            send_mouse(QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton);
+            send_mouse(QEvent::MouseButtonPress, pointer, row.button, row.button);
+            EXPECT_EQ(log, l == kinds[0] ? row.on_user : row.on_objective);
+            EXPECT_EQ(MapPicture::dragged_control(), row.drags ? l : nullptr);
+            send_mouse(QEvent::MouseButtonRelease, pointer, row.button, Qt::NoButton);
+            EXPECT_FALSE(MapPicture::drag_active());
+        }
+    }
 }
 
 // In range mode a click on a label anchors the range at the point under the pointer, and the
