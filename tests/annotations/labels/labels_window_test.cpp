@@ -389,10 +389,17 @@ TEST_F(LabelsWindow, ZoomKeepsTheCentreOrScalesTheLabelByThePreference) {
     EXPECT_TRUE(l.visible());
 
     // Hidden by the View menu, labels stay hidden through the zoom; a deleted one stays hidden.
+    // A label placed while they are hidden shows at once, and hides with the others on the next step.
     w->action("mnuShowLabels")->trigger();
     ASSERT_FALSE(s->labels_shown);
+    tool_on();
+    ASSERT_TRUE(place_at({500, 400}, [](FrmUserlabel& d) { type_ok(d, QStringLiteral("Placed")); }));
+    w->button("cmdLabel")->click();
+    ASSERT_EQ(s->label_count, 2);
+    EXPECT_TRUE(label(2).visible());
     w->mnuZoomOut_Click();
     EXPECT_FALSE(l.visible());
+    EXPECT_FALSE(label(2).visible());
     w->action("mnuShowLabels")->trigger();
     EXPECT_TRUE(l.visible());
     l.set_tag(QStringLiteral("del"));
@@ -440,6 +447,7 @@ TEST_F(LabelsWindow, TheTwoLabelFileReloadsExactly) {
     EXPECT_EQ(label(1).back_style(), 0);
     EXPECT_TRUE(s->labels_saved);  // loading changes no saved flag
 
+    s->labels_saved = false;
     const QString out = folder.file(QStringLiteral("again.lbl"));
     save(out);
     EXPECT_EQ(read(out), kTwoLabels);
@@ -451,7 +459,15 @@ TEST_F(LabelsWindow, ADeletedLabelIsNotWrittenNorCounted) {
                                                 label_line("Two", 200, 200) + label_line("Three", 300, 300)));
     ASSERT_EQ(s->label_count, 3);
     const QPoint c = centre_of(label(2));
-    ASSERT_TRUE(edit_at(c, [](FrmUserlabel& d) { d.cmdDelete->click(); }));
+    // Delete marks the labels changed by itself (read before the dialog's opener resumes, and
+    // before the release of the double click drops the label on its own place).
+    bool saved_after_delete = true;
+    ASSERT_TRUE(edit_at(c, [&](FrmUserlabel& d) {
+        s->labels_saved = true;
+        d.cmdDelete->click();
+        saved_after_delete = s->labels_saved;
+    }));
+    EXPECT_FALSE(saved_after_delete);
     EXPECT_FALSE(label(2).visible());
     EXPECT_EQ(label(2).tag(), QStringLiteral("del"));
     EXPECT_EQ(s->label_count, 3);
