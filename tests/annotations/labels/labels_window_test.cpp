@@ -6,6 +6,7 @@
 #include "annotations/objectives/frm_add_obj.h"
 #include "app/frm_map.h"
 #include "files/commands/label_commands.h"
+#include "files/label_file.h"
 #include "map/map_view.h"
 #include "model/state.h"
 #include "platform/canvas/control_array.h"
@@ -452,6 +453,44 @@ TEST_F(LabelsWindow, TheTwoLabelFileReloadsExactly) {
     save(out);
     EXPECT_EQ(read(out), kTwoLabels);
     EXPECT_TRUE(s->labels_saved);
+}
+
+// The saver writes the font size at base scale as a whole number, a half to the even neighbour.
+TEST_F(LabelsWindow, TheSaverRoundsTheFontSizeHalfToEven) {
+    struct Case {
+        int zoom;
+        bool pref;
+        double chosen;  // in the dialog, which shows the base scale
+        int written;
+    };
+    const Case cases[] = {
+        {2, false, 9.75, 10}, {2, false, 10.5, 10},
+        {2, true, 11.5, 12},  {1, true, 10.5, 10},  // placed at 5.25 points
+        {1, false, 9.25, 9},  {3, true, 12.5, 12},  // placed at 25 points
+    };
+    const QString path = folder.file(QStringLiteral("sizes.lbl"));
+    int placed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.zoom << ", " << c.chosen << " points");
+        while (s->zoom_level > c.zoom) w->mnuZoomOut_Click();
+        while (s->zoom_level < c.zoom) w->mnuZoomIn_Click();
+        s->pref_zoom_labels = c.pref;
+        QWidget* view = w->view().picMainMap();
+        const QPoint spot = map()->mapFrom(view, view->rect().center()) + QPoint(-250 + 100 * placed, 0);
+        script.font(FontChoice{QStringLiteral("Arial"), c.chosen, false, false, false, false, 0});
+        tool_on();
+        ASSERT_TRUE(place_at(spot, [](FrmUserlabel& d) {
+            d.cmdFont->click();
+            type_ok(d, QStringLiteral("Size"));
+        }));
+        w->button("cmdLabel")->click();
+        ASSERT_EQ(s->label_count, ++placed);
+        save(path);
+        const LabelFileContents file = parse_label_file(read(path));
+        ASSERT_TRUE(file.ok());
+        ASSERT_EQ(file.items.size(), static_cast<std::size_t>(placed));
+        EXPECT_EQ(file.items.back().font_size, c.written);
+    }
 }
 
 TEST_F(LabelsWindow, ADeletedLabelIsNotWrittenNorCounted) {
