@@ -2,14 +2,18 @@
 // labels, and the label file through the File menu; then what the map, the file and the messages
 // show.
 
+#include "annotations/fire/fire_fixture.h"
 #include "annotations/labels/frm_userlabel.h"
 #include "annotations/objectives/frm_add_obj.h"
 #include "app/frm_map.h"
+#include "app/status_bar.h"
 #include "files/commands/label_commands.h"
 #include "files/label_file.h"
+#include "map/grid_reference.h"
 #include "map/map_view.h"
 #include "model/state.h"
 #include "platform/canvas/control_array.h"
+#include "platform/canvas/image_control.h"
 #include "platform/canvas/label_control.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/system_colour.h"
@@ -750,6 +754,54 @@ TEST_F(LabelsWindow, ThePressOnALabelHandsTheDrawingToolsItsPointThenDrags) {
             EXPECT_FALSE(MapPicture::drag_active());
         }
     }
+}
+
+// The main window with the target pictures in its program folder, so that a target file loads.
+struct LabelsOverTargets : LabelsWindow {
+    void SetUp() override {
+        testing_fire::write_target_pictures(folder);
+        LabelsWindow::SetUp();
+    }
+};
+
+// Over a target's icon the read-out follows the drag as on the bare map; dropped there, the label
+// lands at the drop point less its grab offset, in front, and labels count as changed.
+TEST_F(LabelsOverTargets, ALabelDraggedOverATargetIconShowsWhereItLandsAndDropsThere) {
+    const QString trg = write(QStringLiteral("one.trg"), "1\r\n\"T1\",\"Ford\",\"SAFE\",3692,6860\r\n");
+    script.file(trg);
+    w->action("mnuLoadArtyTarget")->trigger();
+    ASSERT_EQ(s->target_count, 1);
+    const ImageControl& icon = map()->array<ImageControl>(QStringLiteral("imgTrp"))(1);
+    const QPoint on_icon = icon.pixel_rect().center();
+    load(
+        write(QStringLiteral("one.lbl"), "1\r\n" + label_line("Ford", on_icon.y() - 150, on_icon.x() - 250)));
+    LabelControl& l = label(1);
+    s->labels_saved = true;
+
+    const QPoint on_label = l.pixel_rect().topLeft() + QPoint(5, 5);
+    QTest::mouseMove(w->windowHandle(), at(map(), on_label), 600);  // no double click
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_label));
+    ASSERT_EQ(MapPicture::dragged_control(), &l);
+    // The map's own drag-over, told that the drag leaves it, reads the first point on the icon;
+    // the next points are the icon's.
+    QTest::mouseMove(w->windowHandle(), at(map(), on_icon - QPoint(100, 50)));
+    QTest::mouseMove(w->windowHandle(), at(map(), on_icon - QPoint(4, 4)));
+    QTest::mouseMove(w->windowHandle(), at(map(), on_icon));
+    ASSERT_EQ(map()->control_at(on_icon), &icon);
+    // The landing point of the map's read-out, with the dragged label's size in place of an icon's.
+    const QPointF p = icon.geometry().topLeft() + QPointF(on_icon - icon.pixel_rect().topLeft());
+    const GridText landing = pixel_to_grid(*s,
+                                           static_cast<std::int16_t>(std::nearbyint(p.x() + l.width() / 2)),
+                                           static_cast<std::int16_t>(std::nearbyint(p.y() + l.height() / 2)));
+    EXPECT_EQ(w->sbarMap().panel(1).toStdString(),
+              "Eastern: " + landing.east.toStdString() + " - Northern: " + landing.north.toStdString());
+
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(map(), on_icon));
+    EXPECT_FALSE(MapPicture::drag_active());
+    EXPECT_DOUBLE_EQ(l.left(), p.x() - 5);
+    EXPECT_DOUBLE_EQ(l.top(), p.y() - 5);
+    EXPECT_EQ(map()->z_order().back(), &l);
+    EXPECT_FALSE(s->labels_saved);
 }
 
 // In range mode a click on a label anchors the range at the point under the pointer, and the
