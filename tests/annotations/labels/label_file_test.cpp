@@ -1,5 +1,6 @@
 #include "files/label_file.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vimra {
@@ -47,14 +48,47 @@ TEST(LabelFile, ValuesNoLabelTakesRefuseTheWholeFile) {
         EXPECT_EQ(got.status.error_number(), 380) << fields;
         EXPECT_TRUE(got.items.empty());
     }
-    const QByteArray long_caption = "1\r\n\"" + QByteArray(kMaxLabelCaption + 1, 'x') +
-                                    "\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0\r\n";
-    EXPECT_EQ(parse_label_file(long_caption).status.error, FileError::InvalidValue);
     // The limits themselves are values a label takes.
     const LabelFileContents edge = parse_label_file(
         one_label("\"\",-32768,32767,16777215,-2147483624,#TRUE#,#TRUE#,\"\",#TRUE#,0,#TRUE#,0,0"));
     ASSERT_TRUE(edge.ok());
     EXPECT_EQ(edge.items[0].back_color, static_cast<std::int32_t>(0x80000018u));
+}
+
+// One limit, counted in the file's bytes: what the writer writes at the limit reads back, one byte
+// more is refused both ways. Lone line feeds count as the CR LF a later save writes.
+TEST(LabelFile, ACaptionTakesAtMostTheLimitInTheFilesBytes) {
+    const QByteArray crlf = "\r\n";
+    struct Case {
+        const char* what;
+        QByteArray caption;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"letters at the limit", QByteArray(1024, 'x'), true},
+        {"one letter more", QByteArray(1025, 'x'), false},
+        {"letters and CR LF at the limit", QByteArray(1000, 'x') + crlf.repeated(12), true},
+        {"one CR LF more", QByteArray(1000, 'x') + crlf.repeated(13), false},
+        {"lone line feeds that a save makes CR LF", QByteArray(1000, 'x') + QByteArray(13, '\n'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = "1\r\n\"" + c.caption +
+                                "\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0\r\n";
+        const LabelFileContents got = parse_label_file(file);
+        EXPECT_EQ(got.status.error, c.fits ? FileError::None : FileError::InvalidValue);
+        EXPECT_EQ(label_caption_fits(QString::fromLatin1(c.caption)), c.fits);
+
+        LabelFileItem item;
+        item.caption = QString::fromLatin1(c.caption);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("l.lbl"));
+        const FileStatus written = write_label_file(path, std::span(&item, 1));
+        EXPECT_EQ(written.error, c.fits ? FileError::None : FileError::ItemTooLong);
+        if (c.fits) {
+            EXPECT_TRUE(read_label_file(path).ok());
+        }
+    }
 }
 
 TEST(LabelFile, PlacesBetweenTheZoomAndTheBaseScaleAsTheSaverAndLoaderUseThem) {
