@@ -1,7 +1,5 @@
 #include "orders/time/frm_waypt_datetime_speed.h"
 
-#include "app/startup/frm_error.h"
-#include "model/state.h"
 #include "orders/time/calendar.h"
 #include "orders/time/datetime_stepper.h"
 #include "orders/time/dialog_parts.h"
@@ -62,9 +60,8 @@ QToolButton* speed_button(QWidget* parent, const char* name, const char* tooltip
 
 }  // namespace
 
-FrmWayptDateTimeSpeed::FrmWayptDateTimeSpeed(State& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state) {
+FrmWayptDateTimeSpeed::FrmWayptDateTimeSpeed(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmWayptDateTimeSpeed"));
 
     lblPrevText_ = named_label(this, "lblPrevText", {});
@@ -156,7 +153,12 @@ void FrmWayptDateTimeSpeed::Form_Load() {
 void FrmWayptDateTimeSpeed::show_value() { lblFullDate()->setText(shown_datetime(wayptdatetime)); }
 
 void FrmWayptDateTimeSpeed::report_failure(int number) {
-    show_error(state_, kFailurePlace, RunTimeError(number), this);
+    const RunTimeError error(number);
+    if (report_error) {
+        report_error(kFailurePlace, error);
+        return;
+    }
+    ui().message_box(error_window_text(kFailurePlace, number), MsgButtons::OK, MsgIcon::Critical);
 }
 
 void FrmWayptDateTimeSpeed::date_step(StepUnit unit, int amount) {

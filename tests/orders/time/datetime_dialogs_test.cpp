@@ -116,7 +116,7 @@ TEST(DateTimeDialogs, StepButtonsByNameAndTooltip) {
     State s;
     FrmDateTime defaults(s, {});
     FrmOrdersDateTime orders;
-    FrmWayptDateTimeSpeed waypt(s);
+    FrmWayptDateTimeSpeed waypt;
     for (QWidget* d :
          {static_cast<QWidget*>(&defaults), static_cast<QWidget*>(&orders), static_cast<QWidget*>(&waypt)}) {
         for (const ButtonRow& b : shared) {

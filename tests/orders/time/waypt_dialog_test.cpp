@@ -1,11 +1,9 @@
-#include "app/startup/frm_error.h"
-#include "model/state.h"
 #include "orders/time/dialog_clicks.h"
 #include "orders/time/frm_waypt_datetime_speed.h"
+#include "platform/core/run_time_error.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/scripted_ui_services.h"
 
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,11 +23,10 @@ const QString kTwoLines = QStringLiteral(
 
 // A waypoint dialog handed a leg as the openers hand it, shown modally while `act` runs.
 struct WayptDialogTest : ::testing::Test {
-    State s;
     ScriptedUiServices script;
     ScopedUi scoped{script};
     std::optional<QString> orders_start;  // what the dialog moved the orders start to
-    std::unique_ptr<FrmWayptDateTimeSpeed> dialog = std::make_unique<FrmWayptDateTimeSpeed>(s);
+    std::unique_ptr<FrmWayptDateTimeSpeed> dialog = std::make_unique<FrmWayptDateTimeSpeed>();
 
     void SetUp() override { script.set_auto_ok(true); }
 
@@ -174,22 +171,27 @@ TEST_F(WayptDialogTest, LegOfNoLengthHasSpeedZeroAndAnySpeedKeepsTheBase) {
     });
 }
 
-TEST_F(WayptDialogTest, PreviousPointWithoutDateOpensTheErrorWindow) {
+TEST_F(WayptDialogTest, APreviousPointWithoutDateIsReportedAsTheOpenerAsks) {
     placing(3);
     hand("", 100, "Jan 01 1940 08:00");
-    QString report;
+    QStringList reports;
+    dialog->report_error = [&](const QString& place, const RunTimeError& e) {
+        reports << error_window_text(place, e.number());
+    };
     run([&](FrmWayptDateTimeSpeed& d) {
-        EXPECT_TRUE(while_modal<FrmError>([&] { press(d, "cmdHourUpOne"); },
-                                          [&](FrmError& e) {
-                                              report = e.txtError()->toPlainText();
-                                              e.cmdCont_Click();
-                                          }));
+        press(d, "cmdHourUpOne");
         EXPECT_EQ(speed_shown(), QStringLiteral("####"));
+        // Without a hook the same text still reaches the user.
+        d.report_error = nullptr;
+        press(d, "cmdHourUpOne");
         press(d, "cmdOK");
     });
+    ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(
-        report.startsWith(QStringLiteral("Error occured in: 'map/draw_waypoints'. Error number is: 13")))
-        << report.toStdString();
+        reports[0].startsWith(QStringLiteral("Error occured in: 'map/draw_waypoints'. Error number is: 13")))
+        << reports[0].toStdString();
+    ASSERT_EQ(script.records().size(), 1u);
+    EXPECT_EQ(script.records()[0].text, reports[0]);
 }
 
 }  // namespace
