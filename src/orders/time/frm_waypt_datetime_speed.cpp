@@ -1,6 +1,6 @@
 #include "orders/time/frm_waypt_datetime_speed.h"
 
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 #include "orders/time/datetime_stepper.h"
 #include "orders/time/dialog_parts.h"
 #include "orders/time/speed_text.h"

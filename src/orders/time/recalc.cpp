@@ -1,7 +1,7 @@
 #include "orders/time/recalc.h"
 
 #include "orders/datetime_text.h"
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 #include "orders/time/speed_text.h"
 #include "platform/core/conventions.h"
 #include "platform/ui/ui_services.h"

@@ -178,14 +178,6 @@ TEST(ReportTextRules, ZonesNumbersAndDistances) {
     EXPECT_EQ(spaces(-4), QString());
 }
 
-TEST(ReportEndCoordinate, TheCheckOfTheEndCoordinate) {
-    EXPECT_FALSE(end_coord_readable(QStringLiteral("XXXX - YYYY")));
-    EXPECT_FALSE(end_coord_readable(QString()));
-    EXPECT_TRUE(end_coord_readable(QStringLiteral("12.34 - 56.78")));
-    EXPECT_TRUE(end_coord_readable(QStringLiteral("1234 - 5678")));
-    EXPECT_FALSE(end_coord_readable(QStringLiteral("12.34 - YYYY")));
-}
-
 // The button's command: its three refusals come before any dialog, a cancelled dialog is told
 // with the cancel number, and the file holds the text.
 TEST_F(UnitReport, TheCommandRefusesTellsACancelAndWritesTheFile) {

@@ -66,5 +66,47 @@ TEST_F(OrdersTest, TheReportButtonRefusesThenWritesWhatTheDialogShows) {
     EXPECT_TRUE(s->units_saved);
 }
 
+// Save and "Generate text report" read the end coordinate with one rule: what one refuses the
+// other refuses too, each with the same message.
+TEST_F(OrdersTest, SaveAndTheReportReadTheEndCoordinateAlike) {
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"12.34 - 56.78", true},  {"1234 - 5678", true},  {"12.34 - 5e+1", false},
+        {"12.34 - xx.xx", false},  // the easting right, the northing wrong
+        {"xx.xx - 56.78", false}, {"XXXX - YYYY", false}, {"", false},
+    };
+    const QString refusal = QStringLiteral(
+        "Incorrect format on End-Coordinates. Either enter a new one or add a waypoint.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A script of its own for each text: a report that is refused leaves its file answer
+        // unused, and one that is wrongly accepted finds it instead of running dry.
+        ScriptedUiServices each;
+        ScopedUi scoped_each(each);
+        each.set_auto_ok(true);
+        const QString typed = QString::fromLatin1(c.text);
+        const QString path = folder.file(QStringLiteral("report %1.txt").arg(&c - cases));
+        each.file(path);
+        bool saved = false;
+        write_orders([&](FrmOrders& d) {
+            d.optSpeed().select(0);
+            d.optCombat().select(0);
+            d.txtEndCoord()->setText(typed);
+            d.button("cmdReport")->click();
+            d.button("cmdSave")->click();
+            saved = !d.isVisible();
+        });
+        EXPECT_EQ(QFile::exists(path), c.accepted);
+        EXPECT_EQ(saved, c.accepted);
+        const QStringList told = c.accepted ? QStringList() : QStringList{refusal, refusal};
+        EXPECT_EQ(each.messages(), told);
+        if (c.accepted) {
+            EXPECT_EQ(unit(0).orders_endcoord, typed);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vimra
