@@ -69,7 +69,6 @@ RecalcOutcome recalc_speed_of(Unit& unit, const QString& shown_start, int pixper
         const std::int64_t seconds = seconds_between(*dates[j], *dates[j + 1]);
         if (seconds == 0) return {RecalcRefusal::ZeroDuration, j + 1};
         const std::int64_t metres = leg_metres(unit, j, pixperkm);
-        if (metres == 0) return {RecalcRefusal::ZeroLength, j + 1};
         speeds[j + 1] = static_cast<float>(static_cast<double>(metres) / static_cast<double>(seconds) * 3.6);
     }
     for (int k = 2; k <= unit.wpt_count; ++k) unit.wpt_speed[k] = TaggedValue::of_single(speeds[k]);
@@ -111,8 +110,6 @@ QString recalc_refusal_text(const RecalcOutcome& outcome) {
         case RecalcRefusal::ZeroDuration:
             return waypoint_name(outcome.node) +
                    QStringLiteral(" has the same date/time as the point before it.");
-        case RecalcRefusal::ZeroLength:
-            return waypoint_name(outcome.node) + QStringLiteral(" lies on the point before it.");
         case RecalcRefusal::ZeroSpeed:
             return waypoint_name(outcome.node) + QStringLiteral(" has a speed of 0.");
         case RecalcRefusal::PastCalendar:

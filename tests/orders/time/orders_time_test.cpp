@@ -56,6 +56,23 @@ TEST_F(OrdersTime, RecalculateSpeedListsTheDerivedSpeed) {
     EXPECT_TRUE(script.messages().isEmpty());
 }
 
+// A waypoint on the point before it is a unit that waits there: 0 km/h, and no refusal.
+TEST_F(OrdersTime, RecalculateSpeedGivesAStationaryLegZero) {
+    path({{175, 100}, {175, 100}});
+    unit(0).wpt_datetime[2] = text("Jan 01 1940 08:30");
+    unit(0).wpt_datetime[3] = text("Jan 01 1940 09:30");
+    unit(0).wpt_speed[2] = text("1.00");
+    unit(0).wpt_speed[3] = text("1.00");
+    write_orders([&](FrmOrders& d) {
+        testing_time::press(d, "cmdRecalc");
+        EXPECT_EQ(entry(d, 0), QStringLiteral("32.42 - 72.60  Jan 01 1940 08:30  3.0 km/h"));
+        EXPECT_EQ(entry(d, 1), QStringLiteral("32.42 - 72.60  Jan 01 1940 09:30  0.0 km/h"));
+        d.close();
+    });
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_EQ(unit(0).wpt_speed[3], TaggedValue::of_single(0.0f));
+}
+
 TEST_F(OrdersTime, RecalculationWithAWaypointWithoutSpeedIsRefusedAndChangesNothing) {
     path({{175, 100}, {250, 100}});
     unit(0).wpt_datetime[2] = text("Jan 01 1940 08:30");
