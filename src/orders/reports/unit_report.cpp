@@ -32,8 +32,10 @@ QString padded_entry(const QString& entry) {
     return entry;
 }
 
+// Only the placeholder leaves the block out: a list emptied by deleting its only waypoint still
+// gives the header and the two empty lines.
 void waypoints(ReportText& r, const UnitReportInput& in) {
-    if (in.waypoints.isEmpty() || in.waypoints.first() == kNoWaypointsEntry) return;
+    if (!in.waypoints.isEmpty() && in.waypoints.first() == kNoWaypointsEntry) return;
     const Unit& u = *in.unit;
     r.line(QStringLiteral(
         "WAYPOINT INFO      EAST   NORTH      DATE     TIME   SPEED   WAYPT. DIST. ACCUMULATED DIST."));

@@ -20,7 +20,7 @@ struct UnitReportInput {
     QString end_coord;              // txtEndCoord
     QString end_date;               // lblEndDate
     QString free_text;              // txtFreetext
-    QStringList waypoints;          // lstWaypoints, or the single entry "(no waypoints added)"
+    QStringList waypoints;          // lstWaypoints: its entries, "(no waypoints added)", or none
     int pixperkm = 50;
 };
 

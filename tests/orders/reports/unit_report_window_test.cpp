@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -106,6 +107,34 @@ TEST_F(OrdersTest, SaveAndTheReportReadTheEndCoordinateAlike) {
             EXPECT_EQ(unit(0).orders_endcoord, typed);
         }
     }
+}
+
+// Deleting the only waypoint empties the list without its placeholder: the report keeps the
+// waypoint header with no waypoint under it.
+TEST_F(OrdersTest, TheReportOfAnEmptiedWaypointListKeepsItsHeader) {
+    unit(0).wpt_count = 2;
+    unit(0).wpt_points[1] = MapPoint{200, 300};
+    unit(0).wpt_points[2] = MapPoint{250, 300};
+    const QString path = folder.file(QStringLiteral("emptied.txt"));
+    script.file(path);
+    write_orders([&](FrmOrders& d) {
+        QListWidget* list = d.lstWaypoints();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        d.button("cmdDelwaypt")->click();
+        ASSERT_EQ(list->count(), 0);
+        d.optSpeed().select(0);
+        d.optCombat().select(0);
+        d.button("cmdReport")->click();
+        d.close();
+    });
+    const QStringList lines = file_lines(path);
+    const qsizetype header = lines.indexOf(QStringLiteral(
+        "WAYPOINT INFO      EAST   NORTH      DATE     TIME   SPEED   WAYPT. DIST. ACCUMULATED DIST."));
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(lines.mid(header + 1), (QStringList{QString(), QString(), QString(91, u'-')}));
+    ASSERT_GE(header, 3);
+    EXPECT_TRUE(lines[header - 3].startsWith(QStringLiteral("SPEED: ")));
+    EXPECT_EQ(lines.mid(header - 2, 2), (QStringList{QString(), QString()}));
 }
 
 }  // namespace
