@@ -222,7 +222,12 @@ void FrmOrders::build_waypoints() {
     connect(edit, &QPushButton::clicked, this, [this] { cmdEditwpt_Click(); });
     connect(del, &QPushButton::clicked, this, [this] { cmdDelwaypt_Click(); });
     connect(del_all, &QPushButton::clicked, this, [this] { cmdDelall_Click(); });
+    // An entry chosen with the arrow keys is a click as much as one chosen with the mouse; the
+    // list's own rebuilding selects nothing and so enables nothing.
     connect(lstWaypoints_, &QListWidget::itemClicked, this, [this] { lstWaypoints_Click(); });
+    connect(lstWaypoints_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstWaypoints_->selectedItems().isEmpty()) lstWaypoints_Click();
+    });
 }
 
 void FrmOrders::build_details() {
