@@ -4,11 +4,15 @@
 #include "model/state.h"
 #include "orders/time/dialog_clicks.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <ctime>
 
 namespace vimra {
@@ -135,6 +139,66 @@ TEST(DateTimeDialogs, StepButtonsByNameAndTooltip) {
     EXPECT_EQ(text_of(orders, "Label1"), QStringLiteral("Change date & time"));
     EXPECT_EQ(text_of(defaults, "Label1"), QStringLiteral("Set default date & time"));
     EXPECT_EQ(defaults.windowTitle(), QStringLiteral("Vimra"));
+}
+
+// Each column of step buttons stands over and under its own field of the date as shown, whatever
+// the month: a button's middle lies within its field, the adding ones above, the others below.
+TEST(DateTimeDialogs, EachColumnOfStepButtonsStandsOverItsOwnField) {
+    struct Column {
+        const char* field;
+        int start;
+        int length;
+        std::vector<const char*> buttons;
+    };
+    const std::vector<Column> columns = {
+        {"month", 0, 3, {"cmdMonthUpOne", "cmdMonthDownOne"}},
+        {"day", 4, 2, {"cmdDayUpOne", "cmdDayDownOne", "cmdDayUp5", "cmdDayDown5"}},
+        {"year", 7, 4, {"cmdYearUp", "cmdYearDownOne", "cmdYearUp10", "cmdYearDown10"}},
+        {"hour", 12, 2, {"cmdHourUpOne", "cmdHourDownOne", "cmdHourUp5", "cmdHourDown5"}},
+        {"minute", 15, 2, {"cmdMinUpOne", "cmdMinDownOne", "cmdMinUp10", "cmdMinDown10"}},
+    };
+    State s;
+    FrmDateTime defaults(s, {});
+    FrmOrdersDateTime orders;
+    FrmWayptDateTimeSpeed waypt;
+    for (QWidget* d :
+         {static_cast<QWidget*>(&defaults), static_cast<QWidget*>(&orders), static_cast<QWidget*>(&waypt)}) {
+        auto* label = d->findChild<QLabel*>(QStringLiteral("lblFullDate"));
+        ASSERT_NE(label, nullptr);
+        const QFontMetricsF fm(label->font());
+        for (const char* shown :
+             {"Jan 01 1939 00:00", "May 31 1945 23:59", "Feb 28 1940 12:34", "Jul 17 1944 07:07"}) {
+            SCOPED_TRACE(shown);
+            const QString text = QString::fromLatin1(shown);
+            label->setText(text);
+            const double x0 = label->mapTo(d, QPoint(0, 0)).x() +
+                              (label->width() - fm.horizontalAdvance(text)) / 2.0;
+            const int label_top = label->mapTo(d, QPoint(0, 0)).y();
+            double previous_right = -1e9;
+            for (const Column& c : columns) {
+                const double from = x0 + fm.horizontalAdvance(text.left(c.start));
+                const double to = x0 + fm.horizontalAdvance(text.left(c.start + c.length));
+                double left = 1e9;
+                double right = -1e9;
+                for (const char* name : c.buttons) {
+                    auto* b = d->findChild<QToolButton*>(QString::fromLatin1(name));
+                    if (b == nullptr) continue;  // the ten-year steps of the default dialog only
+                    SCOPED_TRACE(name);
+                    const QRect r(b->mapTo(d, QPoint(0, 0)), b->size());
+                    const double middle = r.left() + r.width() / 2.0;
+                    EXPECT_GE(middle, from) << c.field;
+                    EXPECT_LE(middle, to) << c.field;
+                    const bool adding = QString::fromLatin1(name).contains(QStringLiteral("Up"));
+                    if (adding) EXPECT_LE(r.bottom(), label_top);
+                    else EXPECT_GE(r.top(), label_top + label->height());
+                    left = std::min<double>(left, r.left());
+                    right = std::max<double>(right, r.right());
+                }
+                EXPECT_GT(left, previous_right) << c.field << " does not overlap the column before";
+                previous_right = right;
+            }
+        }
+    }
 }
 
 TEST(FrmOrdersDateTime, StepsIgnoreTheSystemTimeZone) {
