@@ -10,6 +10,7 @@
 #include "platform/ui/ui_services.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vimra {
 
@@ -48,6 +50,17 @@ QFrame* rule(QWidget* parent, const char* name) {
     line->setObjectName(QString::fromLatin1(name));
     line->setFrameShape(QFrame::HLine);
     return line;
+}
+
+// Wide enough for the text in two lines, broken at the blank that makes the longer line shortest.
+int two_line_width(const QLabel* label) {
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    int best = fm.horizontalAdvance(text);
+    for (qsizetype i = text.indexOf(u' '); i >= 0; i = text.indexOf(u' ', i + 1))
+        best = std::min(best,
+                        std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1))));
+    return best + 2 * fm.averageCharWidth();
 }
 
 QToolButton* speed_button(QWidget* parent, const char* name, const char* tooltip, bool up) {
@@ -113,10 +126,16 @@ FrmWayptDateTimeSpeed::FrmWayptDateTimeSpeed(QWidget* parent)
 
 void FrmWayptDateTimeSpeed::build_speed(QWidget* box) {
     lblSpeed_ = bordered(named_label(box, "lblSpeed", kNoSpeedText));
+    // The speed and the note change while the dialog is open; neither may move the buttons.
+    lblSpeed_->setFixedWidth(lblSpeed_->fontMetrics().horizontalAdvance(QStringLiteral("-100.00")) + 8);
     lblSpeedText_ = named_label(box, "lblSpeedText",
                                 QStringLiteral("(current date/time same as previous, cannot compute speed)"));
     lblSpeedText_->setWordWrap(true);
-    lblSpeedText_->setMaximumWidth(150);
+    lblSpeedText_->setFixedWidth(two_line_width(lblSpeedText_));
+    lblSpeedText_->setFixedHeight(lblSpeedText_->heightForWidth(lblSpeedText_->width()));
+    QSizePolicy keep = lblSpeedText_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblSpeedText_->setSizePolicy(keep);
     QPalette red = lblSpeedText_->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     lblSpeedText_->setPalette(red);

@@ -4,9 +4,13 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/scripted_ui_services.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace vimra {
 namespace {
@@ -107,6 +111,39 @@ TEST_F(WayptDialogTest, SpeedButtonsKeepTheirLimits) {
         press(d, "cmdOK");
     });
     EXPECT_TRUE(take_result(*dialog).speed.is_empty());
+}
+
+// The red note comes and goes with the speed while the dialog is open: the window keeps its size
+// and OK and Cancel stay where they are. The note takes two lines.
+TEST_F(WayptDialogTest, TheNoteShowsAndHidesWithoutMovingTheButtons) {
+    placing(4);
+    hand("Jan 01 1940 08:00", 250);
+    const auto geometry = [](FrmWayptDateTimeSpeed& d) {
+        QApplication::sendPostedEvents();  // the layout settles before it is measured
+        std::vector<QRect> at{d.rect()};
+        for (const char* name : {"cmdOK", "cmdCancel", "cmdSpeedUp1", "cmdHourUpOne"}) {
+            auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            at.emplace_back(b->mapTo(&d, QPoint(0, 0)), b->size());
+        }
+        return at;
+    };
+    run([&](FrmWayptDateTimeSpeed& d) {
+        QLabel* note = d.lblSpeedText();
+        ASSERT_FALSE(note->isHidden());
+        const int line = note->fontMetrics().lineSpacing();
+        EXPECT_GT(note->height(), line);
+        EXPECT_LT(note->height(), 3 * line);
+        const std::vector<QRect> shown = geometry(d);
+        press(d, "cmdHourUpOne");  // a speed: the note goes
+        ASSERT_TRUE(note->isHidden());
+        EXPECT_EQ(geometry(d), shown);
+        press(d, "cmdSpeedUp10", 3);  // a longer speed text
+        EXPECT_EQ(geometry(d), shown);
+        press(d, "cmdHourDownOne");  // back to the previous date/time: the note again
+        ASSERT_FALSE(note->isHidden());
+        EXPECT_EQ(geometry(d), shown);
+        press(d, "cmdOK");
+    });
 }
 
 TEST_F(WayptDialogTest, LaterWaypointCannotGoBeforeThePreviousOne) {
