@@ -144,6 +144,24 @@ TEST_F(UnitReport, WaypointLinesAlignTheirNumbersAndDistances) {
     EXPECT_EQ(lines[head + 15], rule());
 }
 
+// An entry is padded by its length: up to 13 characters with 24 blanks, up to 32 with 6, longer
+// ones not at all; each edge on both sides.
+TEST_F(UnitReport, WaypointEntriesArePaddedAtTheEdgesOfTheirWidths) {
+    path({{0, 0}, {50, 0}});
+    const struct {
+        int length;
+        int padding;
+    } cases[] = {{13, 24}, {14, 6}, {32, 6}, {33, 0}};
+    for (const auto& c : cases) {
+        in.waypoints = QStringList{QString(c.length, u'e')};
+        const QStringList lines = lines_of(unit_report_text(in));
+        const QString expected = QStringLiteral("Waypoint no.  1   ") + QString(c.length, u'e') +
+                                 QString(c.padding, u' ') + QString(7, u' ') +
+                                 QStringLiteral("1.00 km.       1.00 km.");
+        EXPECT_TRUE(lines.contains(expected)) << c.length;
+    }
+}
+
 TEST_F(UnitReport, PathTotalsPastThe16BitRangeAreSummedWide) {
     // Nineteen legs across a large map at zoom level 1: 40 km each, 760 km in all.
     std::vector<MapPoint> nodes;

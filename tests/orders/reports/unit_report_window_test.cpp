@@ -137,5 +137,45 @@ TEST_F(OrdersTest, TheReportOfAnEmptiedWaypointListKeepsItsHeader) {
     EXPECT_EQ(lines.mid(header - 2, 2), (QStringList{QString(), QString()}));
 }
 
+// The waypoint lines of the report as the dialog lists its waypoints: a bare position (13
+// characters) is followed by 24 blanks, one with its date (32) by 6, one with date and speed by
+// none. A leg is rounded to whole hundredths, not cut: one pixel east and one south at zoom
+// level 2 is 0.0283 km, written 0.03. A waypoint on the one before it adds nothing.
+TEST_F(OrdersTest, TheReportListsTheDialogsWaypointsWithRoundedLegs) {
+    Unit& u = unit(0);
+    u.wpt_count = 4;
+    u.wpt_points[1] = MapPoint{200, 300};
+    u.wpt_points[2] = MapPoint{201, 301};
+    u.wpt_points[3] = MapPoint{226, 301};
+    u.wpt_points[4] = MapPoint{226, 301};
+    u.wpt_datetime[3] = TaggedValue::of_text(QStringLiteral("Jan 01 1940 09:00"));
+    u.wpt_datetime[4] = TaggedValue::of_text(QStringLiteral("Jan 01 1940 10:00"));
+    u.wpt_speed[4] = TaggedValue::of_text(QStringLiteral("2.50"));
+    const QString path = folder.file(QStringLiteral("legs.txt"));
+    script.file(path);
+    QStringList entries;
+    write_orders([&](FrmOrders& d) {
+        for (int i = 0; i < d.lstWaypoints()->count(); ++i) entries << d.lstWaypoints()->item(i)->text();
+        d.optCombat().select(0);
+        d.button("cmdReport")->click();
+        d.close();
+    });
+    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries[0].size(), 13);
+    ASSERT_EQ(entries[1].size(), 32);
+    const QStringList lines = file_lines(path);
+    const qsizetype head = lines.indexOf(QStringLiteral(
+        "WAYPOINT INFO      EAST   NORTH      DATE     TIME   SPEED   WAYPT. DIST. ACCUMULATED DIST."));
+    ASSERT_GE(head, 0);
+    const QString seven(7, u' ');
+    EXPECT_EQ(lines.mid(head + 1, 3),
+              (QStringList{QStringLiteral("Waypoint no.  1   ") + entries[0] + QString(24, u' ') + seven +
+                               QStringLiteral("0.03 km.") + seven + QStringLiteral("0.03 km."),
+                           QStringLiteral("Waypoint no.  2   ") + entries[1] + QString(6, u' ') + seven +
+                               QStringLiteral("0.50 km.") + seven + QStringLiteral("0.53 km."),
+                           QStringLiteral("Waypoint no.  3   ") + entries[2] + QString(3, u' ') +
+                               QStringLiteral("0.00 km.") + seven + QStringLiteral("0.53 km.")}));
+}
+
 }  // namespace
 }  // namespace vimra
