@@ -199,5 +199,23 @@ TEST_F(WaypointList, TheStartPullsTheEndAlongAndAnEndBeforeTheStartIsAskedAgain)
               QStringList(QStringLiteral("Date/time at end cannot be earlier then date/time at start!")));
 }
 
+// An end equal to the start is not earlier than it: taken at once, without the message.
+TEST_F(WaypointList, AnEndEqualToTheStartIsTaken) {
+    int asked = 0;
+    script.set_auto_ok(true);
+    orders().services().edit_orders_datetime = [&](const QString&) {
+        // Asked again, a refusing dialog would get a later end and stop there.
+        return ++asked == 1 ? QStringLiteral("Jan 01 1940 08:00") : QStringLiteral("Jan 01 1940 09:00");
+    };
+    write_orders([&](FrmOrders& d) {
+        ASSERT_EQ(d.lblCurdate()->text(), QStringLiteral("Jan 01 1940 08:00"));
+        d.button("cmdEditEndDate")->click();
+        EXPECT_EQ(d.lblEndDate()->text(), QStringLiteral("Jan 01 1940 08:00"));
+        d.close();
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(script.messages().isEmpty());
+}
+
 }  // namespace
 }  // namespace vimra

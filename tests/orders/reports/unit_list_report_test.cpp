@@ -83,9 +83,18 @@ TEST_F(UnitList, HeaderAndTheBlockOfAPlainUnit) {
 
 TEST_F(UnitList, NamesOfEveryLengthPlaceTheirType) {
     add(QStringLiteral("Bravo Co"));
+    add(QString(34, u'M'));
     add(QString(35, u'N'));
     add(QString(36, u'L'));
     const QStringList lines = report(UnitListKind::Single);
+    // 34 characters: the zone advance leaves two blanks; 35: one blank and the type on the same
+    // line, then the location.
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("UNIT: ") + QString(34, u'M') + QStringLiteral("  TYPE: Infantry")));
+    const qsizetype exact = lines.indexOf(QStringLiteral("UNIT: ") + QString(35, u'N') +
+                                          QStringLiteral(" TYPE: Infantry"));
+    ASSERT_GE(exact, 0);
+    EXPECT_TRUE(lines[exact + 1].startsWith(QStringLiteral("LOCATION: ")));
     EXPECT_EQ(lines[0], QString(27, u' ') + QStringLiteral("SINGLE UNIT DETAILED REPORT"));
     EXPECT_TRUE(lines.contains(QStringLiteral("UNIT: Bravo Co") + QString(14, u' ') +
                                QStringLiteral("TYPE: Infantry")));

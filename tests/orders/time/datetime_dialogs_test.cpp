@@ -59,6 +59,55 @@ TEST(FrmOrdersDateTime, StepsWrapInsideTheWarYearsAndOkReturnsTheValue) {
     }
 }
 
+// The calendar as the default dialog's buttons reach it: 1900 has no Feb 29, 2000 has one, and
+// every month ends on its own last day (ten minutes past it is the 1st of the next month).
+TEST(FrmDateTime, StepsFollowTheGregorianCalendar) {
+    State s;
+    FrmDateTime dialog(s, {});
+    const auto step = [&](const QString& from, const char* button) {
+        s.default_datetime = TaggedValue::of_text(from);
+        QString shown;
+        EXPECT_TRUE(while_modal<FrmDateTime>([&] { show_default_datetime(dialog); },
+                                             [&](FrmDateTime& d) {
+                                                 press(d, button);
+                                                 shown = text_of(d, "lblFullDate");
+                                                 press(d, "cmdCancel");
+                                             }));
+        return shown;
+    };
+    const Opening leap_years[] = {
+        {"Feb 28 1900 12:00", "cmdDayUpOne", "Mar 01 1900 12:00"},
+        {"Feb 28 2000 12:00", "cmdDayUpOne", "Feb 29 2000 12:00"},
+        {"Mar 01 1900 00:30", "cmdHourDownOne", "Feb 28 1900 23:30"},
+        {"Mar 01 2000 00:30", "cmdHourDownOne", "Feb 29 2000 23:30"},
+        {"Jan 31 1900 06:00", "cmdMonthUpOne", "Feb 28 1900 06:00"},
+        {"Jan 31 2000 06:00", "cmdMonthUpOne", "Feb 29 2000 06:00"},
+        {"Feb 29 2000 06:00", "cmdYearUp10", "Feb 28 2010 06:00"},
+    };
+    for (const Opening& c : leap_years)
+        EXPECT_EQ(step(QString::fromLatin1(c.from), c.button), QString::fromLatin1(c.shown)) << c.from;
+
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 0; m < 12; ++m) {
+        const QString last = QStringLiteral("%1 %2 1941 23:55").arg(QLatin1String(months[m])).arg(lengths[m]);
+        const QString next = m < 11 ? QStringLiteral("%1 01 1941 00:05").arg(QLatin1String(months[m + 1]))
+                                    : QStringLiteral("Jan 01 1942 00:05");
+        EXPECT_EQ(step(last, "cmdMinUp10"), next);
+        // A month or year step keeps the 31st only in a month that has one; a shorter month
+        // takes its own last day (each 30-day month and February follows a 31-day one).
+        const QString month = QLatin1String(months[m]);
+        if (lengths[m] == 31) {
+            EXPECT_EQ(step(month + QStringLiteral(" 31 1940 12:00"), "cmdYearUp"),
+                      month + QStringLiteral(" 31 1941 12:00"));
+        } else {
+            EXPECT_EQ(step(QLatin1String(months[m - 1]) + QStringLiteral(" 31 1941 12:00"), "cmdMonthUpOne"),
+                      month + QStringLiteral(" %1 1941 12:00").arg(lengths[m]));
+        }
+    }
+}
+
 TEST(FrmOrdersDateTime, CancelReturnsTheValuePassedAndTheNextOpeningStartsAfresh) {
     FrmOrdersDateTime dialog;
     while_modal<FrmOrdersDateTime>(
