@@ -68,6 +68,7 @@ RecalcOutcome recalc_speed_of(Unit& unit, const QString& shown_start, int pixper
         if (!dates[j + 1]) return {RecalcRefusal::MissingDate, j + 1};
         const std::int64_t seconds = seconds_between(*dates[j], *dates[j + 1]);
         if (seconds == 0) return {RecalcRefusal::ZeroDuration, j + 1};
+        if (seconds < 0) return {RecalcRefusal::BackInTime, j + 1};
         const std::int64_t metres = leg_metres(unit, j, pixperkm);
         speeds[j + 1] = static_cast<float>(static_cast<double>(metres) / static_cast<double>(seconds) * 3.6);
     }
@@ -110,6 +111,8 @@ QString recalc_refusal_text(const RecalcOutcome& outcome) {
         case RecalcRefusal::ZeroDuration:
             return waypoint_name(outcome.node) +
                    QStringLiteral(" has the same date/time as the point before it.");
+        case RecalcRefusal::BackInTime:
+            return waypoint_name(outcome.node) + QStringLiteral(" is earlier than the point before it.");
         case RecalcRefusal::ZeroSpeed:
             return waypoint_name(outcome.node) + QStringLiteral(" has a speed of 0.");
         case RecalcRefusal::PastCalendar:
