@@ -1,5 +1,5 @@
 #include "app/startup/config_files.h"
-#include "app/startup/default_datetime_file.h"
+#include "files/default_datetime_file.h"
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "app/startup/preference_file.h"

@@ -15,6 +15,8 @@
 
 namespace vimra {
 
+// Where the file lives in the program folder.
+inline const QString kDefaultDateFile = QStringLiteral("\\data\\default.dat");
 inline constexpr int kDefaultRecordLength = 30;
 
 // Record 1 as read. A record of no bytes is the empty value. Anything that cannot be a tagged

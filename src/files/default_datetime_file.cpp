@@ -1,4 +1,4 @@
-#include "app/startup/default_datetime_file.h"
+#include "files/default_datetime_file.h"
 
 #include "files/item_reader.h"
 #include "files/item_writer.h"
