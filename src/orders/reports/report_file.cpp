@@ -4,15 +4,10 @@
 #include "platform/core/codepage.h"
 #include "platform/core/run_time_error.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
 namespace vimra {
 namespace {
-
-int open_error(const QSaveFile& out) {
-    return out.error() == QFileDevice::PermissionsError ? err::kPermissionDenied : err::kPathFileAccessError;
-}
 
 // Where the code page and Latin-1 agree (all but 0x80 to 0x9F), Latin-1's conversion gives the
 // same bytes many times faster; a report is mostly plain letters and blanks.
@@ -32,14 +27,7 @@ bool unsafe_in_file_name(QChar c) {
 
 int write_report_file(const QString& path, const QString& text) {
     if (path.isEmpty()) return err::kBadFileNameOrNumber;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return open_error(out);
-    const QByteArray bytes = ansi_bytes(text);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return err::kDeviceIoError;
-    }
-    return commit_checked(out) ? 0 : err::kDeviceIoError;
+    return save_error_number(save_whole_file(path, ansi_bytes(text)));
 }
 
 QString report_file_name(const QString& unit_name) {
