@@ -4,6 +4,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/run_time_error.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace vimra {
@@ -17,6 +18,17 @@ QByteArray ansi_bytes(const QString& text) {
         return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
     });
     return latin1_exact ? text.toLatin1() : to_ansi(text);
+}
+
+// The longest name a folder entry takes, counted in the bytes the file system holds it in.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// The longest start of `name` that takes no more than `room` bytes, without splitting a character.
+QString cut_to_bytes(QString name, qsizetype room) {
+    if (name.size() > room) name.truncate(room);  // no character takes less than a byte
+    while (QFile::encodeName(name).size() > room)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    return name;
 }
 
 bool unsafe_in_file_name(QChar c) {
@@ -36,9 +48,11 @@ QString report_file_name(const QString& unit_name) {
         if (unsafe_in_file_name(c)) c = u'_';
     }
     while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("_"));
+    const QString extension = QStringLiteral(".txt");
+    name = cut_to_bytes(name, kMaxFileNameBytes - extension.size());
     if (name.endsWith(u'.')) name[name.size() - 1] = u'_';  // ".txt" would make it ".."
     if (name.trimmed().isEmpty()) name = QStringLiteral("unit");
-    return name + QStringLiteral(".txt");
+    return name + extension;
 }
 
 }  // namespace vimra
