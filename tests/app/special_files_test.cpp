@@ -17,6 +17,7 @@
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "support/dialog_unit.h"
+#include "support/file_size_limit.h"
 #include "support/main_window.h"
 #include "support/special_files.h"
 
@@ -337,6 +338,78 @@ TEST_F(SpecialFiles, TheNextSaveOfAFileRemovesWhatAKilledSaveOfItLeft) {
     save(kKinds[2], path(QStringLiteral("other.arw")));
     EXPECT_FALSE(folder_entries().contains(others));
     EXPECT_EQ(bytes_of(path(QStringLiteral("mine.arw"))), bytes_of(path(QStringLiteral("other.arw"))));
+}
+
+// Saves larger than the 16 KB a buffered writer holds, on a disk that fills up after 20 000 bytes:
+// a write that gets only part of its bytes onto the disk fails the save, which says so, and the
+// old file stays as it was.
+TEST_F(SpecialFiles, ASaveThatRunsOutOfDiskSaysSoAndKeepsTheOldFile) {
+    const QString long_text(1000, u'w');
+    QByteArray targets = "100\r\n", points = "100\r\n", missions = "100\r\n";
+    std::vector<LabelFileItem> labels(100);
+    std::vector<Unit> units;
+    for (int k = 0; k < 100; ++k) {
+        const QByteArray text = long_text.toLatin1();
+        targets += "\"T" + QByteArray::number(k) + "\",\"" + text + "\",\"SAFE\",4892,5860\r\n";
+        points += "\"OP" + QByteArray::number(k) + "\",\"" + text + "\",1500,4892,5860\r\n";
+        missions += "999,\"" + text + "\",0,\"1\",3,24,\"0600\",\"0630\",\"4892\",\"5860\"\r\n";
+        labels[k].caption = long_text;
+        labels[k].top = 10 * k;
+        labels[k].left = 20;
+        labels[k].back_color = kSysWindowBackground;
+        labels[k].font_name = QStringLiteral("Arial");
+        labels[k].font_size = 10;
+        units.push_back(testing_units::dialog_writes(*s, QStringLiteral("Unit %1").arg(k)));
+    }
+    for (const char* colour : {"green", "red"}) {
+        folder.write_picture(QStringLiteral("data/pictures/trp%1.gif").arg(QLatin1String(colour)),
+                             testing_units::solid(QSize(21, 21), QColor(QLatin1String(colour)).rgb()));
+    }
+    put(path(QStringLiteral("big.trg")), targets);
+    put(path(QStringLiteral("big.obp")), points);
+    put(path(QStringLiteral("big.gsp")), missions);
+    ASSERT_TRUE(write_label_file(path(QStringLiteral("big.lbl")), labels).ok());
+    ASSERT_TRUE(write_unit_file(path(QStringLiteral("big.uni")), units).ok());
+    for (const Kind& k : {kKinds[0], kKinds[1], kKinds[6], kKinds[7], kKinds[8]})
+        load(k, path(QStringLiteral("big") + QString::fromLatin1(k.extension)));
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+    ASSERT_EQ(counts(*s), std::make_tuple(100, 100, 0, 0, 0, 0, 100, 100, 100));
+
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> save;
+        QString message;
+    };
+    const QString report_error = QStringLiteral("Error when saving report. Error number:  57");
+    const QString picture_error = QStringLiteral("Error while saving picture. Error number: 57");
+    const Case cases[] = {
+        {"labels", [this](const QString& f) { save(kKinds[1], f); }, label_file_kind().save_error(57)},
+        {"targets", [this](const QString& f) { save(kKinds[6], f); }, target_file_kind().save_error(57)},
+        {"observation points", [this](const QString& f) { save(kKinds[7], f); },
+         op_file_kind().save_error(57)},
+        {"missions", [this](const QString& f) { save(kKinds[8], f); }, gs_file_kind().save_error(57)},
+        {"the detailed unit list", [this](const QString& f) { run("mnuOverview", f); }, report_error},
+        {"the map picture", [this](const QString& f) { save_map_picture(f); }, picture_error},
+        {"the snapshot", [this](const QString& f) { run("mnuSaveSnapshot", f); }, picture_error},
+    };
+    script.set_auto_ok(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("old file"));
+        put(file, "the old file");
+        const QStringList before = folder_entries();
+        c.save(path(QStringLiteral("whole")));  // the same with room on the disk
+        EXPECT_GT(QFileInfo(path(QStringLiteral("whole"))).size(), 20000);
+        QFile::remove(path(QStringLiteral("whole")));
+        script.clear_records();
+        {
+            const test::FileSizeLimit full_disk(20000);
+            c.save(file);
+        }
+        EXPECT_EQ(script.messages(), QStringList{c.message});
+        EXPECT_EQ(bytes_of(file), "the old file");
+        EXPECT_EQ(folder_entries(), before);
+    }
 }
 
 }  // namespace
