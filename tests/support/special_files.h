@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -96,25 +97,26 @@ inline bool still_special(const QString& path, Special kind) {
         }                                                                                                    \
     } while (false)
 
-// Runs `step`, which must not wait on the FIFO at `fifo`. Should it still run after `seconds`,
-// the test fails and the FIFO's other end is opened and closed again until the step returns, which
-// lets a reader see the end of the file and a writer's open go through.
-inline void without_waiting(const QString& fifo, const std::function<void()>& step, int seconds = 5) {
+// Runs `step`, which must not wait on the FIFOs at `fifos`. Should it still run after `seconds`,
+// the test fails and each FIFO's other end is opened and closed again until the step returns,
+// which lets a reader see the end of the file and a writer's open go through.
+inline void without_waiting(const QStringList& fifos, const std::function<void()>& step, int seconds = 5) {
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     bool waited = false;
     auto guard = std::async(std::launch::async, [&] {
         if (finished.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready) return;
         waited = true;
-        const QByteArray p = detail::native(fifo);
         while (finished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-            const int fd = ::open(p.constData(), O_RDWR | O_NONBLOCK);
-            if (fd < 0) continue;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            char sink[4096];
-            while (::read(fd, sink, sizeof sink) > 0) {
+            for (const QString& fifo : fifos) {
+                const int fd = ::open(detail::native(fifo).constData(), O_RDWR | O_NONBLOCK);
+                if (fd < 0) continue;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                char sink[4096];
+                while (::read(fd, sink, sizeof sink) > 0) {
+                }
+                ::close(fd);
             }
-            ::close(fd);
         }
     });
     // A writer let go that way would otherwise end the process with SIGPIPE.
@@ -130,7 +132,11 @@ inline void without_waiting(const QString& fifo, const std::function<void()>& st
     done.set_value();
     guard.get();
     std::signal(SIGPIPE, old_pipe);
-    EXPECT_FALSE(waited) << "the step waited on " << fifo.toStdString();
+    EXPECT_FALSE(waited) << "the step waited on " << fifos.join(u' ').toStdString();
+}
+
+inline void without_waiting(const QString& fifo, const std::function<void()>& step, int seconds = 5) {
+    without_waiting(QStringList{fifo}, step, seconds);
 }
 
 }  // namespace vimra::test

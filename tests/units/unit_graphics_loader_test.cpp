@@ -146,7 +146,7 @@ TEST_F(UnitGraphicsLoader, AListOrAPictureThatIsAFifoIsReportedNotWaitedOn) {
     VIMRA_MAKE_SPECIAL(picture, test::Special::Fifo);
     script.set_auto_ok(true);
     script.answer(MsgAnswer::Cancel);  // the empty name read from the list that never opened
-    test::without_waiting(list, [this] { EXPECT_EQ(load(), UnitGraphicsStatus::EndProgram); });
+    test::without_waiting({list, picture}, [this] { EXPECT_EQ(load(), UnitGraphicsStatus::EndProgram); });
     const QStringList m = script.messages();
     ASSERT_EQ(m.size(), 4);
     EXPECT_TRUE(m[0].endsWith(QStringLiteral("The error number is 481")));  // b4.gif
