@@ -220,6 +220,34 @@ TEST_F(SpecialFiles, NoReportOrPictureIsWrittenOverAnythingButARegularFile) {
     }
 }
 
+// A load never creates a file: a name typed that does not exist is told, whatever the kind, and a
+// named set's missing member passes in silence.
+TEST_F(SpecialFiles, ALoadByANameThatDoesNotExistCreatesNothing) {
+    script.set_auto_ok(true);
+    s->polyline_cur = 1;  // as the polyline loader makes it before it reads: the next free index
+    const auto on_map = counts(*s);
+    const QStringList before = folder_entries();
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.extension);
+        const QString name = path(QStringLiteral("missing") + QString::fromLatin1(k.extension));
+        script.clear_records();
+        load(k, name);
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Sorry, but I didn't find any file called ") +
+                                                 name + QStringLiteral(" Continuing.")});
+        EXPECT_EQ(counts(*s), on_map);
+    }
+    EXPECT_EQ(folder_entries(), before);
+
+    const std::vector<Arrow> arrows{Arrow{rgb(255, 0, 0), 5, 101, 203, 151, 263, 140, 250, 148, 247}};
+    ASSERT_TRUE(write_arrow_file(path(QStringLiteral("set.arw")), arrows).ok());
+    s->pref_no_warnings = true;  // no hint before the named set's dialog
+    script.clear_records();
+    run("mnuLoadNamed", path(QStringLiteral("set.arw")));
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+    EXPECT_EQ(s->arrow_count, 1);
+    EXPECT_EQ(folder_entries(), before + QStringList{QStringLiteral("set.arw")});
+}
+
 // A symlink to a regular file works as the file does: the load reads it, the save writes the file
 // it leads to, and the link stays a link.
 TEST_F(SpecialFiles, ASymlinkToARegularFileIsReadAndWrittenThrough) {
