@@ -44,11 +44,13 @@ struct DefaultFileRead {
 };
 
 // Reads record 1. A missing file is created empty first, as opening it for random access does,
-// and then reads as the empty value; only the first record's bytes are ever read.
+// and then reads as the empty value; anything but a regular file is CannotOpen, unread. Only the
+// first record's bytes are ever read.
 DefaultFileRead read_default_file(const QString& path);
 
 // Replaces record 1 with `value`, creating the file when missing; bytes after the first record
-// stay as they are. The file is replaced atomically, so a failed write keeps the old file.
+// stay as they are. The file is replaced atomically, so a failed write keeps the old file, and
+// only a regular file is replaced (CannotOpen otherwise).
 DefaultFileError write_default_file(const QString& path, const TaggedValue& value);
 
 }  // namespace vimra

@@ -1,7 +1,14 @@
 #include "files/label_file.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vimra {
 namespace {
@@ -32,6 +39,46 @@ TEST(LabelFile, TheTwoLabelExampleReadsIntoItsThirteenFields) {
     EXPECT_EQ(got.items[1], hill);
     EXPECT_EQ(got.items[0].back_style, 0);
     EXPECT_EQ(got.items[0].back_color, 16777215);
+}
+
+// The address space the process already takes, in bytes.
+rlim_t address_space_in_use() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+// A reader that took memory for the largest file it accepts, not for the file it reads, fails a
+// small file on a machine short of memory.
+TEST(LabelFile, ASmallFileLoadsWithLittleMemoryToSpare) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit could allow";
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.lbl"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(kTwoLabels), kTwoLabels.size());
+    f.close();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlim_t in_use = address_space_in_use();
+        const rlimit tight{in_use + (rlim_t{64} << 20), in_use + (rlim_t{64} << 20)};
+        if (in_use == 0 || ::setrlimit(RLIMIT_AS, &tight) != 0) ::_exit(2);
+        try {
+            const LabelFileContents got = read_label_file(path);
+            ::_exit(got.ok() && got.items.size() == 2 ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: no limit set, 3: out of memory";
 }
 
 TEST(LabelFile, ValuesNoLabelTakesRefuseTheWholeFile) {

@@ -7,8 +7,10 @@
 
 #include "app/data_kinds.h"
 #include "app/frm_map.h"
+#include "support/special_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 namespace vimra {
@@ -209,6 +211,7 @@ TEST_F(FireFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
         QByteArray bytes;
         QString first_line;
         bool remove_red = false;
+        bool fifo_red = false;
     };
     const QString trg_error = QStringLiteral("An error occured while loading artillery targets.");
     const QString obp_error = QStringLiteral("An error occured while loading observation points.");
@@ -216,6 +219,13 @@ TEST_F(FireFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
         {"count -1", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "-1\r\n" + kTarget, trg_error},
         {"count 501", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "501\r\n" + kTarget,
          QStringLiteral("Too many numbered targets allready present. You must delete 2 befor loading.")},
+        // The count and the one present would overflow a 32-bit sum.
+        {"count 2147483647", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "2147483647\r\n" + kTarget,
+         QStringLiteral(
+             "Too many numbered targets allready present. You must delete 2147483148 befor loading.")},
+        {"count 2147483647", "mnuLoadOP", QStringLiteral("bad.obp"), "2147483647\r\n" + kPoint,
+         QStringLiteral(
+             "Too many observation points allready present. You must delete 2147483148 befor loading.")},
         {"east 12345", "mnuLoadArtyTarget", QStringLiteral("bad.trg"),
          "2\r\n" + kTarget + "\"T\",\"\",\"SAFE\",12345,7420\r\n", trg_error},
         {"count 5 with 2 items", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "5\r\n" + kTarget + kTarget,
@@ -226,6 +236,9 @@ TEST_F(FireFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
          "1\r\n\"OP North,\"Church tower\",1500\r\n", obp_error},
         {"a missing trpred.gif", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "1\r\n" + kTarget, trg_error,
          true},
+        // Read as the file is loaded, where a FIFO would make the load wait for ever.
+        {"a trpred.gif that is a FIFO", "mnuLoadArtyTarget", QStringLiteral("bad.trg"), "1\r\n" + kTarget,
+         trg_error, true, true},
     };
     // One of each already on the map.
     put(QStringLiteral("good.trg"), "1\r\n" + kTarget);
@@ -237,10 +250,13 @@ TEST_F(FireFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
     const ArtyTarget target = s->arty_targets[1];
     const ObservationPoint point = s->obs_points[1];
     for (const Case& c : cases) {
-        if (c.remove_red) folder.remove(QStringLiteral("data/pictures/trpred.gif"));
+        const QString red = path(QStringLiteral("data/pictures/trpred.gif"));
+        if (c.remove_red && QFileInfo(red).isFile())
+            folder.remove(QStringLiteral("data/pictures/trpred.gif"));
+        if (c.fifo_red) VIMRA_MAKE_SPECIAL(red, test::Special::Fifo);
         put(c.name, c.bytes);
         script.clear_records();
-        run(c.load_item, c.name);
+        test::without_waiting(red, [&] { run(c.load_item, c.name); });
         ASSERT_FALSE(script.messages().isEmpty()) << c.what;
         EXPECT_EQ(script.messages()[0].split(u'\n')[0], c.first_line) << c.what;
         EXPECT_EQ(s->target_count, 1) << c.what;
@@ -253,6 +269,7 @@ TEST_F(FireFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
         EXPECT_EQ(loaded("imgOP"), 1) << c.what;
         EXPECT_EQ(loaded("shpOP"), 1) << c.what;
     }
+    QFile::remove(path(QStringLiteral("data/pictures/trpred.gif")));  // the FIFO
     testing_fire::write_target_pictures(folder);
     script.clear_records();
     run("mnuLoadArtyTarget", QStringLiteral("good.trg"));
