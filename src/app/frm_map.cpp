@@ -29,6 +29,7 @@
 #include "model/state.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/core/paths.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menu_check.h"
@@ -95,7 +96,8 @@ void FrmMap::build() {
     imgLogo_ = new QLabel(client_);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
     imgLogo_->setGeometry(5, 509, 243, 162);
-    imgLogo_->setPixmap(QPixmap(picture_folder_ + QStringLiteral("/logo.png")));
+    imgLogo_->setPixmap(
+        QPixmap::fromImage(read_regular_picture(picture_folder_ + QStringLiteral("/logo.png"))));
     imgLogo_->setScaledContents(true);
 
     // The unit information panel takes this place once a unit is selected.

@@ -1,5 +1,6 @@
 #include "app/startup/frm_about.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/core/support_address.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ FrmAbout::FrmAbout(const QString& artwork_path, QWidget* parent)
     auto* artwork = new QLabel(this);
     artwork->setObjectName(QStringLiteral("imgArtwork"));
     artwork->setGeometry(0, 0, kWidth, kHeight);
-    artwork->setPixmap(QPixmap(artwork_path));
+    artwork->setPixmap(QPixmap::fromImage(read_regular_picture(artwork_path)));
 
     // The texts begin below the artwork's lettering, which reaches down to 347.
     add_line(this, "lblVersion", QStringLiteral("Vimra2 - version 2.0"), "red", 352);

@@ -44,13 +44,6 @@ QString caption_from_file(const QString& text) {
     return out;
 }
 
-QString caption_to_file(const QString& caption) {
-    QString out = caption;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return out;
-}
-
 std::optional<std::int16_t> fits16(double v) {
     const double r = round_half_even(v);
     if (!(r >= -32768 && r <= 32767)) return std::nullopt;
@@ -66,7 +59,7 @@ std::optional<LabelFileItem> file_item(const LabelControl& l, int zoom_level, bo
     const auto size = fits16(base.font_size);
     if (!top || !left || !size) return std::nullopt;
     LabelFileItem item;
-    item.caption = caption_to_file(l.caption());
+    item.caption = label_caption_in_file(l.caption());
     item.top = *top;
     item.left = *left;
     item.fore_color = l.fore_colour();
