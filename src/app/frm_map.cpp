@@ -28,6 +28,7 @@
 #include "model/colors.h"
 #include "model/state.h"
 #include "platform/canvas/map_picture.h"
+#include "platform/core/escaped_error.h"
 #include "platform/core/paths.h"
 #include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
@@ -397,7 +398,10 @@ bool FrmMap::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!is_key_propagation(*key, static_cast<QWidget*>(watched))) {
             const int code = program_key_code(*key);
-            if (code) Form_KeyDown(code, 0);
+            if (code) {
+                run_handler([&] { Form_KeyDown(code, 0); },
+                            [&] { return escaped_error_place(watched, event->type()); });
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

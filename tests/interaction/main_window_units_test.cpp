@@ -146,7 +146,7 @@ namespace {
 // exit then asks nothing about units.
 TEST_F(MainWindowUnits, AddPlaceSaveAndExitWithoutAQuestion) {
     w->activateWindow();
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, w.get(), [this] {  // dies with the window if no dialog shows
         auto* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAddunits"));

@@ -163,7 +163,8 @@ TEST_F(LabelsWindow, APlacementThatFailsLeavesNothingCountedBehind) {
     s->label_count = 32767;
     tool_on();
     bool error_shown = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // a call left waiting when no window shows dies with the test
+    QTimer::singleShot(0, &scope, [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {
             error_shown = m->objectName() == QStringLiteral("frmError");
             m->close();
