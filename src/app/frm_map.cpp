@@ -42,6 +42,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QCloseEvent>
@@ -204,6 +205,17 @@ void FrmMap::mnuUnits_Click() {
 }
 
 QSize FrmMap::design_size() const { return {715 + 299, 592 + 102 + menuBar()->sizeHint().height()}; }
+
+void FrmMap::show_at_start() {
+    QRect restored(QPoint(), design_size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        restored.setSize(restored.size().boundedTo(area.size() - kWindowFrameAllowance));
+        restored.moveCenter(area.center());
+    }
+    setGeometry(restored);
+    showMaximized();
+}
 
 int FrmMap::inner_width() const { return client_->width(); }
 int FrmMap::inner_height() const { return client_->height(); }

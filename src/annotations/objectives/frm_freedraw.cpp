@@ -105,6 +105,7 @@ void FrmFreedraw::build() {
     cmdClear_ = named(new QPushButton(QStringLiteral("Clear current")), "cmdClear");
     cmdExit_ = named(new QPushButton(QStringLiteral("Exit")), "cmdExit");
     lstDraw_ = named(new QListWidget, "lstDraw");
+    lstDraw_->setMaximumHeight(128);  // the window stays within a laptop's screen beside the map
     cmdFind_ = named(new QPushButton(QStringLiteral("Find")), "cmdFind");
     cmdDelete_ = named(new QPushButton(QStringLiteral("Delete")), "cmdDelete");
     cmdDelAll_ = named(new QPushButton(QStringLiteral("Del. all")), "cmdDelAll");
