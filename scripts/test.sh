@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite; then runs the file-format tests again under
+# Builds everything and runs the whole test suite; then runs the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the file readers under a coverage-guided
 # fuzzer for a bounded time.
 set -euo pipefail
@@ -10,9 +10,12 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVIMRA_SANITIZE=ON \
       -DVIMRA_BUILD_PROGRAM_FOLDER=OFF -DVIMRA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build-asan" -j"$(nproc)" --target vimra_sanitized_tests
-# --no-tests=error: a sanitizer run that finds no test has tested nothing.
-(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)" --timeout 300 -L sanitized --no-tests=error)
+cmake --build "$root/build-asan" -j"$(nproc)"
+# Every test, as in the first run. A report of either sanitizer fails its test (undefined
+# behaviour aborts, a leak or a bad access ends the test with an error) and is printed with its
+# stack. --no-tests=error: a sanitizer run that finds no test has tested nothing.
+(cd "$root/build-asan" && UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$(nproc)" --timeout 300 --no-tests=error)
 
 # The fuzzers run side by side, each for its time; a finding, or a report of either sanitizer,
 # fails the run and is printed. Each starts from files made by the program's own writers: the unit

@@ -28,7 +28,9 @@
 #include "model/colors.h"
 #include "model/state.h"
 #include "platform/canvas/map_picture.h"
+#include "platform/core/escaped_error.h"
 #include "platform/core/paths.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menu_check.h"
@@ -40,6 +42,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QCloseEvent>
@@ -94,7 +97,8 @@ void FrmMap::build() {
     imgLogo_ = new QLabel(client_);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
     imgLogo_->setGeometry(5, 509, 243, 162);
-    imgLogo_->setPixmap(QPixmap(picture_folder_ + QStringLiteral("/logo.png")));
+    imgLogo_->setPixmap(
+        QPixmap::fromImage(read_regular_picture(picture_folder_ + QStringLiteral("/logo.png"))));
     imgLogo_->setScaledContents(true);
 
     // The unit information panel takes this place once a unit is selected.
@@ -201,6 +205,17 @@ void FrmMap::mnuUnits_Click() {
 }
 
 QSize FrmMap::design_size() const { return {715 + 299, 592 + 102 + menuBar()->sizeHint().height()}; }
+
+void FrmMap::show_at_start() {
+    QRect restored(QPoint(), design_size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        restored.setSize(restored.size().boundedTo(area.size() - kWindowFrameAllowance));
+        restored.moveCenter(area.center());
+    }
+    setGeometry(restored);
+    showMaximized();
+}
 
 int FrmMap::inner_width() const { return client_->width(); }
 int FrmMap::inner_height() const { return client_->height(); }
@@ -383,7 +398,10 @@ bool FrmMap::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!is_key_propagation(*key, static_cast<QWidget*>(watched))) {
             const int code = program_key_code(*key);
-            if (code) Form_KeyDown(code, 0);
+            if (code) {
+                run_handler([&] { Form_KeyDown(code, 0); },
+                            [&] { return escaped_error_place(watched, event->type()); });
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

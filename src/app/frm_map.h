@@ -102,6 +102,9 @@ public:
 
     // The window's size at design: the map view 715 x 592 with the regions around it.
     QSize design_size() const;
+    // Opens the window as the program starts it: maximised; restored, it has its design size,
+    // no larger than the screen's work area holds with a frame, centred on that area.
+    void show_at_start();
 
     // The client area's size, as the layout reads it.
     int inner_width() const;

@@ -8,8 +8,6 @@
 #include "platform/core/paths.h"
 #include "platform/core/run_time_error.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace vimra {
 
@@ -45,14 +43,7 @@ void Program::show_main_window() {
         end(1);
         return;
     }
-    // Restored, the window has its design size, centred on the screen's work area.
-    main_window_->resize(main_window_->design_size());
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect restored(QPoint(), main_window_->size());
-        restored.moveCenter(screen->availableGeometry().center());
-        main_window_->move(restored.topLeft());
-    }
-    main_window_->showMaximized();
+    main_window_->show_at_start();
     if (on_main_window_shown) on_main_window_shown(*main_window_);
 }
 

@@ -4,9 +4,7 @@
 #include "platform/core/run_time_error.h"
 
 #include <QEvent>
-#include <QMetaEnum>
 #include <QTimer>
-#include <new>
 
 namespace vimra {
 
@@ -23,17 +21,13 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const RunTimeError& e) {
-        report(escaped_error_place(receiver, event), e);
-    } catch (const std::bad_alloc&) {
-        report(escaped_error_place(receiver, event), RunTimeError(err::kOutOfMemory));
     } catch (...) {
-        report(escaped_error_place(receiver, event), RunTimeError(err::kInternalError));
+        report_escaped_error(escaped_error_place(receiver, event->type()));
     }
     return false;
 }
 
-void ProgramApplication::report(const QString& place, const RunTimeError& error) {
+void ProgramApplication::escaped_error(const QString& place, const RunTimeError& error) {
     if (!report_) {
         qCritical("%s", qUtf8Printable(error_window_text(place, error.number())));
         return;
@@ -42,14 +36,6 @@ void ProgramApplication::report(const QString& place, const RunTimeError& error)
     ErrorReport show = report_;
     const RunTimeError copy = error;
     QTimer::singleShot(0, this, [show, place, copy] { show(place, copy); });
-}
-
-QString escaped_error_place(const QObject* receiver, const QEvent* event) {
-    QString name;
-    for (const QObject* o = receiver; o && name.isEmpty(); o = o->parent()) name = o->objectName();
-    const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
-    const QString event_name = key ? QString::fromLatin1(key).toLower() : QString::number(event->type());
-    return name + QLatin1Char('/') + event_name;
 }
 
 }  // namespace vimra

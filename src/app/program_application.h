@@ -1,7 +1,10 @@
 #pragma once
 // The application object of the program. Every event of every window passes through notify(): a
-// run-time error that escapes an event handler ends there, is reported in the error window, and
-// the program goes on with the next event, as after "Continue".
+// run-time error that escapes an event handler ends there at the latest, is reported in the error
+// window, and the program goes on with the next event, as after "Continue". The program's own
+// handlers catch theirs before Qt's frames (platform/core/escaped_error.h) and report here too.
+
+#include "platform/core/escaped_error.h"
 
 #include <QApplication>
 #include <QString>
@@ -11,9 +14,7 @@ class QEvent;
 
 namespace vimra {
 
-class RunTimeError;
-
-class ProgramApplication : public QApplication {
+class ProgramApplication : public QApplication, public EscapedErrorSink {
     Q_OBJECT
 public:
     ProgramApplication(int& argc, char** argv);
@@ -24,15 +25,10 @@ public:
     void set_error_report(ErrorReport report) { report_ = std::move(report); }
 
     bool notify(QObject* receiver, QEvent* event) override;
+    void escaped_error(const QString& place, const RunTimeError& error) override;
 
 private:
-    void report(const QString& place, const RunTimeError& error);
-
     ErrorReport report_;
 };
-
-// The place an escaped error is reported for: the name of the receiver (or of its nearest named
-// parent) and the event's name in lower case.
-QString escaped_error_place(const QObject* receiver, const QEvent* event);
 
 }  // namespace vimra

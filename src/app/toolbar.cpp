@@ -1,5 +1,7 @@
 #include "app/toolbar.h"
 
+#include "platform/core/regular_file.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -58,7 +60,8 @@ Toolbar::Toolbar(const QString& picture_folder, QWidget* parent) : QWidget(paren
         b->setGeometry(spec.left, kButtonTop, kButtonSize, kButtonSize);
         // The map window keeps the keyboard: its keys scroll the map and step through units.
         b->setFocusPolicy(Qt::NoFocus);
-        const QPixmap picture(folder.filePath(b->objectName() + QStringLiteral(".png")));
+        const QPixmap picture = QPixmap::fromImage(
+            read_regular_picture(folder.filePath(b->objectName() + QStringLiteral(".png"))));
         if (picture.isNull()) {
             b->setText(QString::fromLatin1(spec.short_text));
         } else {

@@ -125,8 +125,8 @@ void wire_files(FrmMap& w, Lines& l) {
                     [&w, &s] { return save_polylines(s, w.comdialogMain()); },
                     [&l, &s] {
                         l.polyline_list.unload();
-                        l.polylines.line_removed();
                         clear_polylines(s);
+                        l.polylines.line_removed();
                     }});
 }
 

@@ -41,9 +41,13 @@ FrmOrdersDateTime& frmOrdersDateTime(FrmMap& w) {
                                      [&w] { return new FrmOrdersDateTime(&w); });
 }
 
-FrmWayptDateTimeSpeed& frmWayptDateTimeSpeed(FrmMap& w) {
-    return loaded<FrmWayptDateTimeSpeed>(w, QStringLiteral("frmWayptDateTimeSpeed"),
-                                         [&w] { return new FrmWayptDateTimeSpeed(w.state(), &w); });
+// Its failures reach the error window through the orders dialog's hook, as the orders' own do.
+FrmWayptDateTimeSpeed& frmWayptDateTimeSpeed(FrmMap& w, const OrdersServices& sv) {
+    return loaded<FrmWayptDateTimeSpeed>(w, QStringLiteral("frmWayptDateTimeSpeed"), [&w, &sv] {
+        auto* d = new FrmWayptDateTimeSpeed(&w);
+        d->report_error = [&sv](const QString& place, const RunTimeError& e) { sv.report_error(place, e); };
+        return d;
+    });
 }
 
 void hand_over(FrmWayptDateTimeSpeed& d, const WaypointAsk& ask) {
@@ -56,8 +60,8 @@ void hand_over(FrmWayptDateTimeSpeed& d, const WaypointAsk& ask) {
 }
 
 // After OK the dialog is unloaded, so the next opening loads it afresh; after Cancel it stays.
-WaypointAnswer edit_waypoint(FrmMap& w, const WaypointAsk& ask) {
-    FrmWayptDateTimeSpeed& d = frmWayptDateTimeSpeed(w);
+WaypointAnswer edit_waypoint(FrmMap& w, const OrdersServices& sv, const WaypointAsk& ask) {
+    FrmWayptDateTimeSpeed& d = frmWayptDateTimeSpeed(w, sv);
     hand_over(d, ask);
     show_modal(d);
     WaypointAnswer answer;
@@ -79,7 +83,7 @@ void wire_orders_time(FrmMap& w, OrdersServices& sv) {
     sv.edit_orders_datetime = [&w](const QString& shown) {
         return shown_datetime(edit_orders_datetime(frmOrdersDateTime(w), TaggedValue::of_text(shown)));
     };
-    sv.edit_waypoint = [&w](const WaypointAsk& ask) { return edit_waypoint(w, ask); };
+    sv.edit_waypoint = [&w, &sv](const WaypointAsk& ask) { return edit_waypoint(w, sv, ask); };
     sv.recalc_speed = [&w](FrmOrders& d) {
         recalc_speed(d.unit(), d.lblCurdate()->text(), w.state().pixperkm);
     };

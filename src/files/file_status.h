@@ -24,6 +24,14 @@ enum class FileError : std::uint8_t {
     InvalidValue,      // a value the item's kind cannot take (a colour, a style)
 };
 
+enum class RegularFile : std::uint8_t;
+enum class SaveOutcome : std::uint8_t;
+
+// A file that could not be read (NotFound for a missing one; CannotOpen for one that is no regular
+// file) or replaced (CannotOpen when it was not even begun, CannotWrite when the writing failed).
+FileError read_error_of(RegularFile outcome);
+FileError save_error_of(SaveOutcome outcome);
+
 struct FileStatus {
     FileError error = FileError::None;
     int item = 0;  // the item (counting from 1) the failure concerns; 0 when none

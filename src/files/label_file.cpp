@@ -1,6 +1,7 @@
 #include "files/label_file.h"
 
 #include "files/text_data_file.h"
+#include "platform/core/codepage.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ constexpr std::uint32_t kLastSystemColour = 24;
 bool valid_style(std::int16_t style) { return style == 0 || style == 1; }
 
 bool valid_item(const LabelFileItem& l) {
-    return l.caption.size() <= kMaxLabelCaption && valid_label_colour(l.fore_color) &&
+    return label_caption_fits(l.caption) && valid_label_colour(l.fore_color) &&
            valid_label_colour(l.back_color) && valid_style(l.border_style) && valid_style(l.back_style);
 }
 
@@ -66,6 +67,19 @@ double map_factor(int zoom_level) { return zoom_level == 1 ? 0.5 : zoom_level ==
 
 }  // namespace
 
+QString label_caption_in_file(const QString& caption) {
+    QString out = caption;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return out;
+}
+
+// Counted on the very bytes the writer puts down, so that the code page's one '?' for a character
+// it lacks (even one of two UTF-16 halves) counts as the one byte it is.
+bool label_caption_fits(const QString& caption) {
+    return to_ansi(label_caption_in_file(caption)).size() <= kMaxLabelCaption;
+}
+
 bool valid_label_colour(std::int32_t colour) {
     const auto c = static_cast<std::uint32_t>(colour);
     if ((c & kSystemColourFlag) == 0) return c <= 0xFFFFFFu;
@@ -80,8 +94,7 @@ FileStatus write_label_file(const QString& path, std::span<const LabelFileItem> 
     std::vector<TextLineWriter> lines;
     lines.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].caption.size() > kMaxLabelCaption)
-            return {FileError::ItemTooLong, static_cast<int>(i) + 1};
+        if (!label_caption_fits(items[i].caption)) return {FileError::ItemTooLong, static_cast<int>(i) + 1};
         lines.push_back(line_of(items[i]));
     }
     return write_text_data_file(path, lines);

@@ -17,8 +17,15 @@
 
 namespace vimra {
 
-// The longest caption a label takes; a longer one is refused when it is typed and when it is read.
+// The longest caption a label takes, in bytes as the label file holds it (every line break is CR
+// LF there, two bytes). The dialog refuses a longer one as it is typed, the reader refuses it and
+// the writer never meets it, so a label the dialog accepted always saves.
 inline constexpr int kMaxLabelCaption = 1024;
+
+// A caption as the file holds it: every line break CR LF, whether it came as LF or as CR LF.
+QString label_caption_in_file(const QString& caption);
+// Whether a caption (line breaks as LF or CR LF) takes no more than kMaxLabelCaption bytes there.
+bool label_caption_fits(const QString& caption);
 
 struct LabelFileItem {
     QString caption;  // line breaks as CR LF

@@ -2,10 +2,9 @@
 
 #include "files/record_slots.h"
 #include "files/save_file.h"
+#include "platform/core/regular_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -61,9 +60,14 @@ void put_at(QByteArray& image, qsizetype at, const QByteArray& bytes) {
     std::memcpy(image.data() + at, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The old bytes with the new count and items laid over them.
+// The count's slot and the items' slots.
+qint64 used_bytes(int slot_length, std::span<const ItemWriter> items) {
+    return static_cast<qint64>(items.size() + 1) * slot_length;
+}
+
+// The old bytes of the slots in use with the new count and items laid over them.
 QByteArray lay_over(QByteArray image, int slot_length, std::span<const ItemWriter> items) {
-    const qsizetype used = static_cast<qsizetype>(items.size() + 1) * slot_length;
+    const auto used = static_cast<qsizetype>(used_bytes(slot_length, items));
     if (image.size() < used) image.resize(used, '\0');
 
     ItemWriter count;
@@ -78,19 +82,25 @@ QByteArray lay_over(QByteArray image, int slot_length, std::span<const ItemWrite
     return image;
 }
 
+// Streamed, so that an old file of any length is carried over without being held in memory.
+bool copy_rest(QFile& old, SaveFile& out) {
+    QByteArray chunk(qsizetype{1} << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = old.read(chunk.data(), chunk.size());
+        if (n < 0) return false;
+        // A write that failed fails the commit; reading on would be for nothing.
+        if (n == 0 || !out.write(QByteArrayView(chunk.constData(), static_cast<qsizetype>(n)))) return true;
+    }
+}
+
 }  // namespace
 
-RecordFileContents read_record_file(const QString& path, int slot_length, MissingFile missing) {
+RecordFileContents read_record_file(const QString& path, int slot_length) {
     if (!valid_slot_length(slot_length)) return failed(slot_length, FileError::BadSlotLength);
 
-    QFile file(path);
-    if (!file.exists()) {
-        if (missing == MissingFile::Fail) return failed(slot_length, FileError::NotFound);
-        // NewOnly: should the file appear meanwhile, it is read below rather than truncated.
-        QFile created(path);
-        created.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    }
-    if (!file.open(QIODevice::ReadOnly)) return failed(slot_length, FileError::CannotOpen);
+    QFile file;
+    if (const RegularFile opened = open_regular_file(file, path); opened != RegularFile::Ok)
+        return failed(slot_length, read_error_of(opened));
 
     QByteArray bytes;
     if (!read_up_to(file, slot_length, bytes)) return failed(slot_length, FileError::CannotRead);
@@ -104,23 +114,19 @@ FileStatus write_record_file(const QString& path, int slot_length, std::span<con
     if (!valid_slot_length(slot_length)) return {FileError::BadSlotLength, 0};
     if (const FileStatus packed = check_items(slot_length, items); !packed.ok()) return packed;
 
-    QByteArray old;
-    const QFileInfo info(path);
-    if (info.exists()) {
-        // A read-only file stays read-only: replacing it by rename would get round that.
-        if (info.isDir() || !info.isWritable()) return {FileError::CannotOpen, 0};
-        QFile current(path);
-        if (!current.open(QIODevice::ReadOnly)) return {FileError::CannotOpen, 0};
-        old = current.readAll();
-        if (current.error() != QFileDevice::NoError) return {FileError::CannotRead, 0};
+    SaveFile out(path);
+    if (const SaveOutcome opened = out.open(); opened != SaveOutcome::Saved)
+        return {save_error_of(opened), 0};
+    // The old file's bytes under the new items, and the rest of it after them as it is.
+    QByteArray head;
+    QFile old;
+    if (out.replaces()) {
+        if (open_regular_file(old, out.target()) != RegularFile::Ok) return {FileError::CannotOpen, 0};
+        if (!read_up_to(old, used_bytes(slot_length, items), head)) return {FileError::CannotRead, 0};
     }
-    const QByteArray image = lay_over(std::move(old), slot_length, items);
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return {FileError::CannotOpen, 0};
-    if (out.write(image) != image.size()) out.cancelWriting();
-    if (!commit_checked(out)) return {FileError::CannotWrite, 0};
-    return {};
+    out.write(lay_over(std::move(head), slot_length, items));
+    if (old.isOpen() && !copy_rest(old, out)) return {FileError::CannotRead, 0};
+    return {save_error_of(out.commit()), 0};
 }
 
 }  // namespace vimra

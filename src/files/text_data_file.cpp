@@ -2,10 +2,8 @@
 
 #include "files/save_file.h"
 #include "platform/core/codepage.h"
+#include "platform/core/regular_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace vimra {
@@ -189,14 +187,9 @@ TextDataContents parse_text_data(QByteArrayView bytes, std::span<const TextField
 }
 
 TextDataContents read_text_data_file(const QString& path, std::span<const TextField> layout) {
-    const QFileInfo info(path);
-    if (!info.exists()) return failed(FileError::NotFound, 0);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) return failed(FileError::CannotOpen, 0);
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
-        return failed(FileError::CannotRead, 0);
-    return parse_text_data(bytes, layout);
+    const RegularFileBytes file = read_regular_file(path, kMaxFileBytes);
+    if (file.status != RegularFile::Ok) return failed(read_error_of(file.status), 0);
+    return parse_text_data(file.bytes, layout);
 }
 
 bool text_data_writable(const QString& text) { return !text.contains(QLatin1Char(kQuote)); }
@@ -243,15 +236,7 @@ FileStatus write_text_data_file(const QString& path, std::span<const TextLineWri
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!items[i].ok()) return {FileError::ItemUnwritable, static_cast<int>(i) + 1};
 
-    const QFileInfo info(path);
-    // A read-only file stays read-only: replacing it by rename would get round that.
-    if (info.exists() && (info.isDir() || !info.isWritable())) return {FileError::CannotOpen, 0};
-    const QByteArray image = encode_text_data(items);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return {FileError::CannotOpen, 0};
-    if (out.write(image) != image.size()) out.cancelWriting();
-    if (!commit_checked(out)) return {FileError::CannotWrite, 0};
-    return {};
+    return {save_error_of(save_whole_file(path, encode_text_data(items))), 0};
 }
 
 }  // namespace vimra

@@ -67,7 +67,8 @@ struct TextDataContents {
 // the last item is not read.
 TextDataContents parse_text_data(QByteArrayView bytes, std::span<const TextField> layout);
 
-// The same from a file; a file that does not exist gives NotFound.
+// The same from a file; a file that does not exist gives NotFound, anything but a regular file
+// (after symlinks) CannotOpen, without a byte read.
 TextDataContents read_text_data_file(const QString& path, std::span<const TextField> layout);
 
 // Whether `text` can be stored in a text field and read back as it is.
@@ -102,7 +103,7 @@ QByteArray encode_text_data(std::span<const TextLineWriter> items);
 
 // Writes items.size() as the count and the items. Nothing is written when an item is unwritable
 // (ItemUnwritable naming that item) or the file cannot be replaced (an existing read-only file
-// stays as it is: CannotOpen).
+// or anything but a regular file stays as it is: CannotOpen).
 FileStatus write_text_data_file(const QString& path, std::span<const TextLineWriter> items);
 
 }  // namespace vimra

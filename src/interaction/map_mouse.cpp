@@ -5,6 +5,7 @@
 #include "model/state.h"
 #include "platform/canvas/box_control.h"
 #include "platform/canvas/control_array.h"
+#include "platform/canvas/image_control.h"
 #include "platform/canvas/line_control.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/core/conventions.h"
@@ -39,12 +40,36 @@ MapMouse::MapMouse(State& state, MapView& view, UnitLayer& units) : s_(state), v
     h.mouse_up = [this](int b, int sh, double x, double y) { picMap_MouseUp(b, sh, x, y); };
     h.drag_over = [this](Control& c, double x, double y, DragState st) { picMap_DragOver(c, x, y, st); };
     h.drag_drop = [this](Control& c, double x, double y) { picMap_DragDrop(c, x, y); };
+    listener_ = s_.changes.listen([this](const RecordChange& change) { unit_changed(change); });
 }
 
-MapMouse::~MapMouse() { view_.picMap()->handlers() = PictureHandlers{}; }
+MapMouse::~MapMouse() {
+    s_.changes.unlisten(listener_);
+    view_.picMap()->handlers() = PictureHandlers{};
+}
 
 void MapMouse::set_status(int panel, const QString& text) const {
     if (view_.set_status) view_.set_status(panel, text);
+}
+
+void MapMouse::show_unit_readout(int index) {
+    readout_unit_ = index;
+    set_status(2, unit_readout(s_.units[static_cast<std::size_t>(index)]));
+}
+
+void MapMouse::clear_unit_readout() {
+    readout_unit_ = -1;
+    set_status(2, QString());
+}
+
+void MapMouse::unit_changed(const RecordChange& change) {
+    if (readout_unit_ < 0) return;
+    if (change.kind != ChangeKind::unit_record && change.kind != ChangeKind::unit_shown) return;
+    if (change.slot != kAllSlots && change.slot != readout_unit_) return;
+    const bool still_there = readout_unit_ < s_.unit_count && units_.imgUnit().exists(readout_unit_) &&
+                             units_.icon(readout_unit_).visible();
+    if (still_there) show_unit_readout(readout_unit_);
+    else clear_unit_readout();
 }
 
 void MapMouse::show_grid(double x, double y) const { set_status(1, grid_readout(grid_at(s_, x, y))); }
@@ -141,7 +166,7 @@ void MapMouse::measure_band_leg(double x, double y) {
 
 void MapMouse::picMap_MouseMove(int /*button*/, int /*shift*/, double x, double y) {
     show_grid(round_half_even(x), round_half_even(y));
-    set_status(2, QString());
+    clear_unit_readout();
     if (s_.polyline_mode) stretch_band(x, y);
     if (s_.arrow_mode && !s_.arrow_wait_first) {
         stretch_band(x, y);

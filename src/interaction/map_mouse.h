@@ -15,6 +15,7 @@
 namespace vimra {
 
 struct State;
+struct RecordChange;
 class MapView;
 class UnitLayer;
 class Control;
@@ -50,6 +51,9 @@ public:
 
     // --- shared with the handlers of the controls on the map ---
     void set_status(int panel, const QString& text) const;
+    // Panel 2 := the unit under the pointer, slot `index`. The panel follows that unit's changes
+    // (a rename, its deletion, Clear everything) until the pointer moves onto the bare map.
+    void show_unit_readout(int index);
     // Panel 1 := the grid reference of (x, y), already whole pixels.
     void show_grid(double x, double y) const;
     // A drag passing over (x, y): the landing centre of the dragged control in panel 1 and in
@@ -66,6 +70,8 @@ public:
 private:
     bool hand_over(double x, double y);
     void tool_chain(int button, double x, double y);
+    void clear_unit_readout();
+    void unit_changed(const RecordChange& change);
 
     State& s_;
     MapView& view_;
@@ -73,6 +79,8 @@ private:
     MapTools tools_;
     CoordRequests coord_;
     ControlArray<LineControl>* band_ = nullptr;
+    int readout_unit_ = -1;  // the unit panel 2 shows, -1 for none
+    int listener_ = 0;
 };
 
 }  // namespace vimra

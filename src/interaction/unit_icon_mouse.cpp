@@ -139,7 +139,7 @@ void UnitIconMouse::imgUnit_MouseMove(int index, int /*button*/, int /*shift*/, 
     s.drag_dy = static_cast<std::int16_t>(std::clamp(round_half_even(py), -32768.0, 32767.0));
     const QPointF p = map_point(index, px, py);
     map_.show_grid(round_half_even(p.x()), round_half_even(p.y()));
-    map_.set_status(2, unit_readout(s.units[index]));
+    map_.show_unit_readout(index);
     if (s.arrow_mode && !s.arrow_wait_first) {
         map_.stretch_band(p.x(), p.y());
         map_.linRange()(0).set_visible(true);

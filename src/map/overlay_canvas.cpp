@@ -3,17 +3,17 @@
 #include "map/overlay_inputs.h"
 #include "platform/canvas/drawing_surface.h"
 
-#include <vector>
+#include <QPolygon>
 
 namespace vimra {
 namespace {
 
-// Record points within the range the rasteriser handles.
-std::vector<MapPoint> safe_points(const MapPoint* points, int count) {
-    std::vector<MapPoint> safe(points, points + count);
-    for (MapPoint& p : safe) {
-        p.x = static_cast<std::int32_t>(safe_coordinate(p.x));
-        p.y = static_cast<std::int32_t>(safe_coordinate(p.y));
+// Record points within the range the rasteriser handles, as the surface takes them.
+QPolygon safe_points(const MapPoint* points, int count) {
+    QPolygon safe(count);
+    for (int i = 0; i < count; ++i) {
+        safe[i] = QPoint(static_cast<int>(safe_coordinate(points[i].x)),
+                         static_cast<int>(safe_coordinate(points[i].y)));
     }
     return safe;
 }
@@ -44,12 +44,12 @@ void SurfaceCanvas::line(double x1, double y1, double x2, double y2) {
 
 void SurfaceCanvas::polygon(const MapPoint* points, int count) {
     if (count < 2 || !points) return;
-    surface_.polygon(safe_points(points, count).data(), count);
+    surface_.polygon(safe_points(points, count));
 }
 
 void SurfaceCanvas::polyline(const MapPoint* points, int count) {
     if (count < 2 || !points) return;
-    surface_.polyline(safe_points(points, count).data(), count);
+    surface_.polyline(safe_points(points, count));
 }
 void SurfaceCanvas::circle(double x, double y, double radius) {
     surface_.circle(safe_coordinate(x), safe_coordinate(y), safe_coordinate(radius));

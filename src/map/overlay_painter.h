@@ -11,6 +11,11 @@
 // and lie now. What is not a record it notices by itself: the zoom, the shown and tool flags,
 // the counters, the rubber band and the preview pen, the side colours, the map image, the grid
 // and the drawing attributes the layers inherit.
+//
+// The members live in two files: overlay_pieces.cpp holds the piece bookkeeping (construction,
+// the change channel, the inputs, marking, keys, recording and the damage a recording leaves);
+// overlay_repair.cpp the damage repair (invalidate, paint, and rendering the damage into the
+// tiles, the view's picture and the overview).
 
 #include "map/overlay_inputs.h"
 #include "map/overlay_scene.h"
@@ -26,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace vimra {
@@ -106,6 +112,7 @@ private:
     };
     struct Walk;
 
+    // --- the pieces (overlay_pieces.cpp) ---
     OverlayInputs inputs() const;
     void hear(const RecordChange& change);
     void mark_unit_layer(Layer layer, int slot);
@@ -121,6 +128,7 @@ private:
     std::uint64_t layer_key(Layer layer, const OverlayInputs& in) const;
     std::uint64_t piece_key(Layer layer, int slot, const OverlayInputs& in) const;
     void resize_units(LayerPieces& layer, int count, Damage& damage);
+    // --- rendering (overlay_repair.cpp) ---
     void each_scene(const std::function<void(const Piece&)>& use) const;
     QImage render_area(const QRect& area, const TileBase& base) const;
     void repair(const std::vector<QRect>& damage, const TileBase& base, const QSize& map_size);
@@ -135,8 +143,23 @@ private:
     bool changes_heard_ = false;
     bool walked_ = false;
     std::uint64_t walk_key_ = 0;
-    struct BaseKey;
-    std::unique_ptr<BaseKey> base_key_;
+    // Everything beneath the layers that the tiles hold.
+    struct BaseKey {
+        std::int32_t back_colour = 0;
+        qint64 picture = 0;
+        QSize map_size;
+        bool grid = false;
+        std::int16_t grid_cols = 0, grid_rows = 0;
+        int width = 0, style = 0, mode = 0;
+        std::int32_t fore = 0;
+
+        auto tie() const {
+            return std::tie(back_colour, picture, map_size, grid, grid_cols, grid_rows, width, style, mode,
+                            fore);
+        }
+        bool operator==(const BaseKey& o) const { return tie() == o.tie(); }
+    };
+    std::optional<BaseKey> base_key_;
     std::unique_ptr<OverlayScene> grid_;
     TileCache tiles_;
     // The tiles under the last exposed rectangle in one picture, so that a repaint inside it is

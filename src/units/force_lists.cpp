@@ -2,6 +2,7 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/paths.h"
+#include "platform/core/regular_file.h"
 #include "units/list_items.h"
 
 #include <QFile>
@@ -14,8 +15,8 @@ QString force_list_path(const QString& app_path, const QString& side, const QStr
 }
 
 QStringList read_force_list(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (open_regular_file(file, path) != RegularFile::Ok) return {};
     // A list is a few kilobytes; the cap keeps a stray huge file from filling the memory.
     ListItems items(from_ansi(file.read(kMaxForceListBytes)));
     QStringList names;

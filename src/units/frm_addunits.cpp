@@ -36,11 +36,12 @@ const char* const kFexpNames[] = {"optFEXPcon", "optFEXPgrn", "optFEXPreg", "opt
 const char* const kCategoryNames[] = {"optInf", "optSupport", "optVehicle", "optArmor", "optArty"};
 const char* const kCategoryCaptions[] = {"Infantry", "Support", "Vehicle", "Armor", "Artillery"};
 
-// A type cell: the picture button and its caption below.
-constexpr int kCellButtonWidth = 44;
+// A type cell: the picture button and its caption below, wide enough for the longest word of a
+// type name and tall enough for two lines of it, so that every caption shows whole.
+constexpr int kCellButtonWidth = 72;
 constexpr int kCellButtonHeight = 40;
-constexpr int kCellLabelHeight = 16;
-constexpr int kVisibleCells = 12;
+constexpr int kCellLabelHeight = 26;
+constexpr int kVisibleCells = 16;
 
 QPushButton* push_option(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -95,21 +96,21 @@ void FrmAddunits::build() {
     optFEXP_ = new OptionGroup(this);
     optCategory_ = new OptionGroup(this);
 
+    // Three columns over the type strip and the element list, so that the dialog is wider than
+    // high and fits a laptop's screen with its buttons in reach.
     auto* top = new QHBoxLayout;
     top->addWidget(build_identity());
-    auto* right = new QVBoxLayout;
-    right->addWidget(build_echelons());
-    right->addWidget(build_colour_and_supply());
-    top->addLayout(right);
-
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(build_elements());
-    lower->addWidget(build_experience());
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(build_echelons());
+    middle->addWidget(build_colour_and_supply());
+    middle->addStretch();
+    top->addLayout(middle);
+    top->addWidget(build_experience());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(build_type_strip());
-    layout->addLayout(lower);
+    layout->addWidget(build_elements());
     layout->addWidget(build_buttons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -200,7 +201,8 @@ QWidget* FrmAddunits::build_type_strip() {
         optType_->add(k, cell, [this, k] { optType_Click(k); });
         auto* name = new QLabel(picUnitType_);
         name->setObjectName(QStringLiteral("lblTypename(%1)").arg(k));
-        name->setAlignment(Qt::AlignCenter);
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setWordWrap(true);
         name->setTextFormat(Qt::PlainText);  // the picture's name from the unit list file
         name->setGeometry(k * kCellButtonWidth, kCellButtonHeight, kCellButtonWidth, kCellLabelHeight);
         QFont small = name->font();
@@ -265,7 +267,10 @@ QWidget* FrmAddunits::build_colour_and_supply() {
 QWidget* FrmAddunits::build_elements() {
     auto* frame = new QGroupBox(QStringLiteral("Select force elements (optional)"));
     frame->setObjectName(QStringLiteral("framForceElemet"));
-    auto* layout = new QVBoxLayout(frame);
+    // The choosing controls on the left, the list they fill on the right.
+    auto* columns = new QHBoxLayout(frame);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout);
 
     auto* categories = new QHBoxLayout;
     for (int k = 0; k < 5; ++k) {
@@ -293,9 +298,10 @@ QWidget* FrmAddunits::build_elements() {
 
     lstForce_ = new QListWidget;
     lstForce_->setObjectName(QStringLiteral("lstForce"));
-    lstForce_->setMinimumWidth(360);
+    lstForce_->setMinimumWidth(560);
+    lstForce_->setFixedHeight(130);
     connect(lstForce_, &QListWidget::itemDoubleClicked, this, [this] { lstForce_DblClick(); });
-    layout->addWidget(lstForce_);
+    columns->addWidget(lstForce_, 1);
 
     auto* add = button(QStringLiteral("Add element"), "cmdAddforce");
     auto* remove = button(QStringLiteral("Remove element"), "cmdRemoveforce");
@@ -308,6 +314,7 @@ QWidget* FrmAddunits::build_elements() {
     buttons->addWidget(remove);
     buttons->addWidget(remove_all);
     layout->addLayout(buttons);
+    layout->addStretch();
     return frame;
 }
 

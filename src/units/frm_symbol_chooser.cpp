@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "platform/core/codepage.h"
 #include "platform/core/paths.h"
+#include "platform/core/regular_file.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/ui_services.h"
 #include "units/list_items.h"
@@ -92,8 +93,10 @@ void FrmGerTac::optEchelon_Click(int k) {
 
 void FrmGerTac::list_symbols(const QString& folder) {
     lstSymbols_->clear();
-    QFile file(program_path(s_.app_path, folder + QStringLiteral("\\list.txt")));
-    if (!file.open(QIODevice::ReadOnly)) return;
+    QFile file;
+    if (open_regular_file(file, program_path(s_.app_path, folder + QStringLiteral("\\list.txt"))) !=
+        RegularFile::Ok)
+        return;
     ListItems items(from_ansi(file.read(kMaxListBytes)));
     while (std::optional<QString> item = items.next()) {
         if (!is_symbol_file(u'\\' + *item)) continue;

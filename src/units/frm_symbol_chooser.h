@@ -46,6 +46,10 @@ public:
     void cmdSelect_Click();
     void cmdCancel_Click();
 
+protected:
+    // Esc is Cancel: it must not keep a symbol the user only looked at.
+    void reject() override { cmdCancel_Click(); }
+
 private:
     State& s_;
     bool bluefor_;

@@ -46,6 +46,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc is Cancel: the list's mode must end with the window.
+    void reject() override { cmdCancel_Click(); }
 
 private:
     void fill();

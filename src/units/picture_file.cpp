@@ -1,7 +1,9 @@
 #include "units/picture_file.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,11 +18,13 @@ bool picture_file_exists(const QString& path) { return QFileInfo::exists(path); 
 
 LoadedPicture load_picture(const QString& path) {
     LoadedPicture out;
-    if (!picture_file_exists(path)) {
-        out.error = err::kFileNotFound;
+    QFile file;
+    if (const RegularFile opened = open_regular_file(file, path); opened != RegularFile::Ok) {
+        // Anything but a regular file holds no picture.
+        out.error = opened == RegularFile::Missing ? err::kFileNotFound : err::kInvalidPicture;
         return out;
     }
-    QImageReader reader(path);
+    QImageReader reader(&file);
     // A damaged header must not make the reader allocate without bound. The reader's allocation
     // limit is process-wide (the map set needs a large one), so refuse outsized pictures here.
     const QSize size = reader.size();

@@ -9,7 +9,7 @@ namespace vimra {
 
 struct LoadedPicture {
     QImage image;   // null when the file could not be read
-    int error = 0;  // 0, or err::kFileNotFound / err::kInvalidPicture
+    int error = 0;  // 0, or err::kFileNotFound / err::kInvalidPicture (also for no regular file)
     bool ok() const { return error == 0; }
 };
 

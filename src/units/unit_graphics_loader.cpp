@@ -3,6 +3,7 @@
 #include "model/unit_names.h"
 #include "platform/core/codepage.h"
 #include "platform/core/paths.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/ui_services.h"
 #include "units/list_items.h"
@@ -10,7 +11,6 @@
 #include "units/symbol_path.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <optional>
 
 namespace vimra {
@@ -79,9 +79,9 @@ private:
     }
 
     std::optional<ListItems> open_list(const QString& file_path) {
-        QFile file(file_path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            report(QFileInfo::exists(file_path) ? err::kPathFileAccessError : err::kFileNotFound);
+        QFile file;
+        if (const RegularFile opened = open_regular_file(file, file_path); opened != RegularFile::Ok) {
+            report(opened == RegularFile::Missing ? err::kFileNotFound : err::kPathFileAccessError);
             return std::nullopt;
         }
         return ListItems(from_ansi(file.readAll()));

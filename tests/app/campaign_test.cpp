@@ -252,5 +252,116 @@ TEST_F(CampaignCommands, ExitAsksAboutEachChangedKindInTurnAndCancelKeepsTheProg
     EXPECT_TRUE(exists(QStringLiteral("lines.pol")));
 }
 
+// Every kind changed and nothing of any kind on the map: the six questions in their order, each
+// Yes running the saver of its own kind, which finds nothing to save and says so; then the end.
+TEST_F(CampaignCommands, ExitAsksTheSixQuestionsInOrderAndEachYesRunsItsOwnKindsSaver) {
+    for (bool State::*flag : {&State::units_saved, &State::labels_saved, &State::arrows_saved,
+                              &State::objectives_saved, &State::map_areas_saved, &State::polylines_saved})
+        (*s).*flag = false;
+    script.set_auto_ok(true);
+    for (int i = 0; i < 6; ++i) script.answer(MsgAnswer::Yes);
+    run("mnuExit");
+    EXPECT_EQ(script.messages(),
+              QStringList({QStringLiteral("Units changed after last save. Save before exit?"),
+                           QStringLiteral("No units to save."),
+                           QStringLiteral("Labels changed after last save. Save before exit?"),
+                           QStringLiteral("No labels to save!"),
+                           QStringLiteral("Arrows changed after last save. Save before exit?"),
+                           QStringLiteral("No arrows to save"),
+                           QStringLiteral("Objectives changed after last save. Save before exit?"),
+                           QStringLiteral("No objectives to save!"),
+                           QStringLiteral("Map area drawings changed after last save. Save before exit?"),
+                           QStringLiteral("No map areas to save!"),
+                           QStringLiteral("Polylines changed after last save. Save before exit?"),
+                           QStringLiteral("No polylines to save!")}));
+    for (std::size_t i = 0; i < script.records().size(); i += 2) {
+        EXPECT_EQ(script.records()[i].buttons, MsgButtons::YesNoCancel) << i;
+        EXPECT_EQ(script.records()[i].icon, MsgIcon::Question) << i;
+    }
+    EXPECT_FALSE(w->isVisible());
+}
+
+// The nine kinds in the batch order, by the filter of each kind's own dialog.
+const QStringList kBatchFilters = {
+    QStringLiteral("uni|*.uni"), QStringLiteral("lbl|*.lbl"), QStringLiteral("arw|*.arw"),
+    QStringLiteral("obj|*.obj"), QStringLiteral("map|*.map"), QStringLiteral("pol|*.pol"),
+    QStringLiteral("trg|*.trg"), QStringLiteral("obp|*.obp"), QStringLiteral("gsp|*.gsp"),
+};
+
+QStringList dialog_filters(const ScriptedUiServices& script) {
+    QStringList filters;
+    for (const auto& r : script.records())
+        if (r.kind == ScriptedUiServices::Kind::File) filters << r.file.filter;
+    return filters;
+}
+
+// Each loader shows its own open dialog in the batch order; a cancelled one leads to the next.
+TEST_F(CampaignCommands, LoadAllFilesOpensTheNineKindsDialogsInOrder) {
+    for (int i = 0; i < 9; ++i) script.file_cancel();
+    run("mnuLoadAll");
+    EXPECT_EQ(dialog_filters(script), kBatchFilters);
+    for (const auto& r : script.records()) EXPECT_EQ(r.file.mode, FileRequest::Mode::Open);
+    EXPECT_TRUE(script.messages().isEmpty());
+    expect_modes_off();
+}
+
+// With nothing on the map every saver says so in turn, without a dialog.
+TEST_F(CampaignCommands, SaveAllFilesRunsTheNineSaversInOrder) {
+    script.set_auto_ok(true);
+    run("mnuSaveAll");
+    EXPECT_EQ(script.messages(),
+              QStringList({QStringLiteral("No units to save."), QStringLiteral("No labels to save!"),
+                           QStringLiteral("No arrows to save"), QStringLiteral("No objectives to save!"),
+                           QStringLiteral("No map areas to save!"), QStringLiteral("No polylines to save!"),
+                           QStringLiteral("No artillery targets to save!"),
+                           QStringLiteral("No observation points to save!"),
+                           QStringLiteral("No general support targets to save!")}));
+}
+
+// A named set whose nine files are all damaged: each loader reports its own in the batch order.
+TEST_F(CampaignCommands, NamedLoadTakesTheNineKindsInOrder) {
+    for (const QString& filter : kBatchFilters) {
+        QFile f(folder.file(QStringLiteral("week3.") + filter.left(3)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x01\x02\x03");
+    }
+    script.set_auto_ok(true);
+    script.answer(MsgAnswer::OK).file(folder.file(QStringLiteral("week3.uni")));
+    run("mnuLoadNamed");
+    const QStringList kinds = {QStringLiteral("loading files"),
+                               QStringLiteral("labels"),
+                               QStringLiteral("arrows"),
+                               QStringLiteral("objectives"),
+                               QStringLiteral("map area"),
+                               QStringLiteral("polylines"),
+                               QStringLiteral("artillery targets"),
+                               QStringLiteral("observation points"),
+                               QStringLiteral("general support")};
+    const QStringList messages = script.messages().mid(1);  // after the set's own notice
+    ASSERT_EQ(messages.size(), kinds.size());
+    for (int i = 0; i < kinds.size(); ++i)
+        EXPECT_TRUE(messages[i].contains(kinds[i])) << messages[i].toStdString();
+    expect_modes_off();
+}
+
+// The set commands and Load any offer no name of their own, whatever the shared dialog held.
+TEST_F(CampaignCommands, TheSetCommandsAndLoadAnyOpenTheirDialogWithAnEmptyName) {
+    const struct {
+        const char* item;
+        bool asks_first;  // the named load's notice comes before its dialog
+    } commands[] = {{"mnuLoadNamed", true}, {"mnuSaveNamed", false}, {"mnuLoadAny", false}};
+    for (const auto& c : commands) {
+        script.file(unit_file(QStringLiteral("start.uni"), QStringLiteral("Alpha")));
+        run("mnuLoadUnits");
+        script.clear_records();
+        if (c.asks_first) script.answer(MsgAnswer::OK);
+        script.file_cancel();
+        run(c.item);
+        const auto& r = script.records().back();
+        ASSERT_EQ(r.kind, ScriptedUiServices::Kind::File) << c.item;
+        EXPECT_TRUE(r.file.file_name.isEmpty()) << c.item << ": " << r.file.file_name.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace vimra

@@ -275,8 +275,9 @@ TEST_F(ViewToggles, TogglesOfKindsNotOnTheMapChangeOnlyTheirFlags) {
 
 TEST_F(ViewToggles, FindCoordinateOpensItsDialogFromTheMenuAndTheButton) {
     int shown = 0;
+    QObject scope;  // a call left waiting when no dialog shows dies with the test
     const auto cancel_when_up = [&] {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &scope, [&] {
             auto* dialog = qobject_cast<FrmEnterCoord*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             ++shown;

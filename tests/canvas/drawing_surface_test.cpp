@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPixmap>
+#include <QPolygon>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -76,7 +77,7 @@ TEST(FillStyle, HatchesRunTheWayTheirNamesSay) {
 
 TEST(DrawMode, MaskPenAndsTheFillWithThePicture) {
     DrawingSurface s;
-    const MapPoint square[] = {{5, 5}, {34, 5}, {34, 34}, {5, 34}};
+    const QPolygon square({{5, 5}, {34, 5}, {34, 34}, {5, 34}});
     const QImage img = paint_once(
         s,
         [&](DrawingSurface& d) {
@@ -84,7 +85,7 @@ TEST(DrawMode, MaskPenAndsTheFillWithThePicture) {
             d.set_fill_style(fill_style::kSolid);
             d.set_fill_colour(rgb(51, 102, 255));
             d.set_fore_colour(rgb(102, 153, 0));
-            d.polygon(square, 4);
+            d.polygon(square);
         },
         rgb(200, 100, 50));
     EXPECT_EQ(at(img, 20, 20), rgb_of(200 & 51, 100 & 102, 50 & 255));
@@ -94,7 +95,7 @@ TEST(DrawMode, MaskPenAndsTheFillWithThePicture) {
 TEST(DrawMode, MaskedHatchTintsItsLinesAndLeavesItsGaps) {
     // The same hatch in copy mode and in mask pen mode: the lines lie on the same pixels, the
     // gaps show the picture unchanged.
-    const MapPoint area[] = {{2, 2}, {37, 5}, {30, 37}};
+    const QPolygon area({{2, 2}, {37, 5}, {30, 37}});
     auto hatch = [&](int mode) {
         DrawingSurface s;
         return paint_once(
@@ -104,7 +105,7 @@ TEST(DrawMode, MaskedHatchTintsItsLinesAndLeavesItsGaps) {
                 d.set_draw_style(5);  // no outline
                 d.set_fill_style(fill_style::kUpwardDiagonal);
                 d.set_fill_colour(rgb(0, 0, 255));
-                d.polygon(area, 3);
+                d.polygon(area);
             },
             rgb(200, 100, 50));
     };
@@ -135,7 +136,7 @@ bool on_hatch(Qt::BrushStyle style, int x, int y) {
 TEST(DrawMode, HatchesLieOnThePicturesGridWhateverPartIsPainted) {
     const QRgb back = rgb_of(200, 100, 50);
     const QRgb blue = rgb_of(0, 0, 255);
-    const MapPoint area[] = {{13, 7}, {37, 7}, {37, 33}, {13, 33}};
+    const QPolygon area({{13, 7}, {37, 7}, {37, 33}, {13, 33}});
     struct Target {
         const char* name;
         std::function<QImage(const std::function<void(QPainter&)>&)> paint;
@@ -173,7 +174,7 @@ TEST(DrawMode, HatchesLieOnThePicturesGridWhateverPartIsPainted) {
                     s.set_draw_style(5);  // no outline
                     s.set_fill_style(fill_style::kUpwardDiagonal);
                     s.set_fill_colour(rgb(0, 0, 255));
-                    s.polygon(area, 4);
+                    s.polygon(area);
                     s.end_paint();
                 });
                 const QRgb line = mode == draw_mode::kMaskPen ? (blue & back) : blue;

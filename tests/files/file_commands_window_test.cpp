@@ -52,7 +52,7 @@ struct FileCommandsWindow : testing_units::MainWindowTest {
 // click places nothing, the loaded unit stays whole, and the next file loads after it.
 TEST_F(FileCommandsWindow, LoadingUnitsGivesUpAPlacementThatWaitsForItsClick) {
     const QString file = unit_file(QStringLiteral("loaded.uni"), {written(QStringLiteral("Loaded"))});
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, w.get(), [this] {  // dies with the window if no dialog shows
         ASSERT_NE(QApplication::activeModalWidget(), nullptr);
         w->frmAddunits().txtUnitID()->setText(QStringLiteral("Waiting"));
         w->frmAddunits().cmdPlaceExit()->click();

@@ -470,11 +470,14 @@ bool refusal(Kind kind, const QString& message) {
 }
 
 // The labels at the end of `saved` against those `loaded` from a file, but for their fonts, which
-// a computer without them replaces, and their line ends, which a label holds as a line feed.
+// a computer without them replaces, and their line ends: a label holds a line feed, which is saved
+// as CR LF, so a carriage return another editor put before a line break is not kept.
 bool same_labels(const std::vector<LabelFileItem>& loaded, const std::vector<LabelFileItem>& saved) {
     if (saved.size() < loaded.size()) return false;
     const auto lines = [](QString caption) {
-        return caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        while (caption.contains(QStringLiteral("\r\n")))
+            caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return caption;
     };
     for (std::size_t k = 0; k < loaded.size(); ++k) {
         LabelFileItem a = loaded[k];

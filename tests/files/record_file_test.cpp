@@ -90,21 +90,14 @@ TEST_F(RecordFileTest, SavingFewerItemsKeepsTheOldSlotsBeyondThem) {
     EXPECT_EQ(read.image.bytes().size(), 4 * kPolylineSlotLength);
 }
 
-TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndReadsNoItems) {
+TEST_F(RecordFileTest, AMissingFileIsNotFoundAndIsNotCreated) {
     const RecordFileContents read = read_record_file(path(), kUnitSlotLength);
-    ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.image.count(), 0);
-    ASSERT_TRUE(QFile::exists(path()));
-    EXPECT_EQ(QFileInfo(path()).size(), 0);
-
-    // Read again now that it exists with length 0.
-    EXPECT_EQ(read_record_file(path(), kUnitSlotLength).image.count(), 0);
-}
-
-TEST_F(RecordFileTest, MissingFileCanBeReportedInsteadOfCreated) {
-    const RecordFileContents read = read_record_file(path(), kUnitSlotLength, MissingFile::Fail);
     EXPECT_EQ(read.status.error, FileError::NotFound);
+    EXPECT_EQ(read.status.error_number(), 53);
     EXPECT_FALSE(QFile::exists(path()));
+
+    put_on_disk(path(), {});
+    EXPECT_EQ(read_record_file(path(), kUnitSlotLength).image.count(), 0);  // a file of length 0
 }
 
 TEST_F(RecordFileTest, NewFileOfNoItemsHoldsTheCount) {
@@ -150,7 +143,7 @@ TEST_F(RecordFileTest, UnusablePathsAreOpenFailures) {
     const FileStatus write = write_record_file(no_folder, kArrowSlotLength, tagged_items({{1, 1}}));
     EXPECT_EQ(write.error, FileError::CannotOpen);
     EXPECT_EQ(write.error_number(), 75);
-    EXPECT_EQ(read_record_file(no_folder, kArrowSlotLength).status.error, FileError::CannotOpen);
+    EXPECT_EQ(read_record_file(no_folder, kArrowSlotLength).status.error, FileError::NotFound);
 
     EXPECT_EQ(write_record_file(dir_.path(), kArrowSlotLength, {}).error, FileError::CannotOpen);
     EXPECT_EQ(read_record_file(dir_.path(), kArrowSlotLength).status.error, FileError::CannotOpen);

@@ -33,7 +33,7 @@ public:
     std::optional<std::int32_t> choose_colour(std::int32_t) override {
         throw std::logic_error("colour dialog");
     }
-    std::optional<FontChoice> choose_font(const FontChoice&) override {
+    std::optional<FontChoice> choose_font(const FontChoice&, FontFaces) override {
         throw std::logic_error("font dialog");
     }
 };

@@ -130,7 +130,7 @@ TEST_F(UnitLoaderTest, CapacityIsAThousandUnits) {
     EXPECT_EQ(s().units[999].name, QStringLiteral("L4"));
 }
 
-TEST_F(UnitLoaderTest, EmptyAndNewFilesLoadNothingQuietly) {
+TEST_F(UnitLoaderTest, EmptyFilesLoadNothingQuietlyAndANewNameIsToldAndNotCreated) {
     write({});
     EXPECT_EQ(load(path()), UnitLoadResult::NothingLoaded);
     for (const std::int16_t count : {-1, -32768}) {
@@ -138,11 +138,12 @@ TEST_F(UnitLoaderTest, EmptyAndNewFilesLoadNothingQuietly) {
         EXPECT_EQ(load_bytes(test::raw_unit_file(count, {test::item_bytes(full_unit(1))})),
                   UnitLoadResult::NothingLoaded);
     }
+    EXPECT_TRUE(ui_.messages().isEmpty());
     const QString typed = path(QStringLiteral("typed new name.uni"));
     EXPECT_EQ(load(typed), UnitLoadResult::NothingLoaded);
-    EXPECT_TRUE(QFile::exists(typed));
-    EXPECT_EQ(QFile(typed).size(), 0);
-    EXPECT_TRUE(ui_.messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(typed));
+    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral("Sorry, but I didn't find any file called ") +
+                                          typed + QStringLiteral(" Continuing.")});
     EXPECT_EQ(s().unit_count, 0);
 }
 

@@ -156,7 +156,7 @@ inline QByteArray old_item_bytes(const OldUnit& u) {
 
 // Units of a file on disk, read back in the current layout.
 inline std::vector<Unit> units_in_file(const QString& path) {
-    const RecordFileContents file = read_record_file(path, kUnitSlotLength, MissingFile::Fail);
+    const RecordFileContents file = read_record_file(path, kUnitSlotLength);
     EXPECT_TRUE(file.ok());
     std::vector<Unit> out(static_cast<std::size_t>(std::max<int>(file.image.count(), 0)));
     for (std::size_t k = 0; k < out.size(); ++k) {

@@ -3,6 +3,7 @@
 // moves it on the map or onto the overview, and zoom rescales the units before anything else.
 
 #include "app/frm_map.h"
+#include "app/status_bar.h"
 #include "interaction/map_mouse.h"
 #include "map/map_view.h"
 #include "model/state.h"
@@ -82,6 +83,30 @@ TEST_F(MainWindowUnits, AClickPlacesAUnitAndADragMovesIt) {
     EXPECT_FALSE(s->units_saved);
 }
 
+// Status panel 2 tells the unit under the pointer; while the pointer stays there it follows a
+// rename through the edit dialog and Clear everything.
+TEST_F(MainWindowUnits, StatusPanelTwoFollowsTheUnitUnderThePointerWithoutAMove) {
+    arm_placement(QStringLiteral("Alpha"));
+    press(map(), QPoint(200, 300));
+    release(map(), QPoint(200, 300));
+    move(map(), QPoint(195, 295));
+    EXPECT_EQ(w->sbarMap().panel(2), QStringLiteral("Alpha - Infantry"));
+    press(map(), QPoint(195, 295));  // selects the unit
+    release(map(), QPoint(195, 295));
+
+    const bool edited = with_modal<FrmAddunits>([this] { w->action("mnuEditUnit")->trigger(); },
+                                                [](FrmAddunits& d) {
+                                                    d.txtUnitID()->setText(QStringLiteral("Bravo"));
+                                                    d.cmdUpdate()->click();
+                                                });
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(w->sbarMap().panel(2), QStringLiteral("Bravo - Infantry"));
+
+    script.answer(MsgAnswer::Yes);  // "Do you want to remove everything?"
+    w->action("mnuClearAll")->trigger();
+    EXPECT_EQ(w->sbarMap().panel(2), QString());
+}
+
 TEST_F(MainWindowUnits, AUnitDroppedOnTheOverviewGoesToThatMapPoint) {
     arm_placement(QStringLiteral("Placed"));
     w->unit_layer().place_unit_on_map(200, 300);
@@ -121,7 +146,7 @@ namespace {
 // exit then asks nothing about units.
 TEST_F(MainWindowUnits, AddPlaceSaveAndExitWithoutAQuestion) {
     w->activateWindow();
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, w.get(), [this] {  // dies with the window if no dialog shows
         auto* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAddunits"));

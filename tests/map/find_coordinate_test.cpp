@@ -93,7 +93,8 @@ struct FindCoordinateTest : MapViewFixture {
     // Runs the find command; `act` plays the user in the dialog once it is up.
     void run_find(const std::function<void(FrmEnterCoord&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope;  // a call left waiting when no dialog shows dies with this frame
+        QTimer::singleShot(0, &scope, [&] {
             auto* dialog = qobject_cast<FrmEnterCoord*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             acted = true;

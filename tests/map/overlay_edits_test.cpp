@@ -181,7 +181,8 @@ TEST_F(OverlayEdits, AUnitSwitchedToRedForceInTheDialogTurnsItsAreaAndArcRed) {
     const QPoint inside = centre(0) + QPoint(40, 40);
     ASSERT_EQ(screen().pixel(inside), kBlueArea);
 
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // a call left waiting when no dialog shows dies with the test
+    QTimer::singleShot(0, &scope, [&] {
         auto* d = qobject_cast<FrmAddunits*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         QTest::mouseClick(d->optSide().button(1), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -156,7 +157,7 @@ TEST(QtUiServices, FontDialogReturnsTheEffectsAndKeepsTheColour) {
     QtUiServices services;
     FontChoice initial{QString(), 14, true, false, false, true, static_cast<std::int32_t>(0x80000008u)};
     when_shown<QDialog>([](QDialog* d) { d->accept(); });
-    const auto chosen = services.choose_font(initial);
+    const auto chosen = services.choose_font(initial, FontFaces::All);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_DOUBLE_EQ(chosen->size, 14);
     EXPECT_TRUE(chosen->bold);
@@ -165,7 +166,27 @@ TEST(QtUiServices, FontDialogReturnsTheEffectsAndKeepsTheColour) {
     EXPECT_EQ(chosen->colour, initial.colour);  // a colour reference stays a reference
 
     when_shown<QDialog>([](QDialog* d) { d->reject(); });
-    EXPECT_FALSE(services.choose_font(initial).has_value());
+    EXPECT_FALSE(services.choose_font(initial, FontFaces::All).has_value());
+}
+
+// Which faces the request asks for is what the face list is built to offer.
+TEST(QtUiServices, FontDialogOffersTheFacesAskedFor) {
+    QtUiServices services;
+    const struct {
+        FontFaces faces;
+        QFontComboBox::FontFilters filters;
+    } cases[] = {{FontFaces::All, QFontComboBox::AllFonts},
+                 {FontFaces::Scalable, QFontComboBox::ScalableFonts}};
+    for (const auto& c : cases) {
+        QFontComboBox::FontFilters shown;
+        when_shown<QDialog>([&](QDialog* d) {
+            if (auto* face = d->findChild<QFontComboBox*>(QStringLiteral("face")))
+                shown = face->fontFilters();
+            d->reject();
+        });
+        EXPECT_FALSE(services.choose_font(FontChoice{}, c.faces).has_value());
+        EXPECT_EQ(shown, c.filters);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "app/startup/config_files.h"
-#include "app/startup/default_datetime_file.h"
+#include "files/default_datetime_file.h"
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "app/startup/preference_file.h"
 #include "program_folder.h"
 #include "support/file_size_limit.h"
+#include "support/special_files.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -213,6 +214,36 @@ TEST_F(ConfigFiles, PreferencesAreWrittenAsOneLineAndReadBack) {
 
     state_.app_path = folder_.file(QStringLiteral("nowhere"));
     EXPECT_FALSE(save_preferences(state_));
+}
+
+// A FIFO named default.dat or vimra.prf once hung the start; a save replaced a device or a link
+// with a file. Each goes its file's recovery now, unread, and stays what it was.
+TEST_F(ConfigFiles, ConfigurationFilesThatAreNoRegularFilesAreNeitherReadNorReplaced) {
+    for (const test::Special special : test::kSpecials) {
+        SCOPED_TRACE(test::special_name(special));
+        const test::ProgramFolder folder;
+        state_.app_path = folder.path();
+        const QString dat = folder.file(kDat);
+        const QString prf = folder.file(kPrf);
+        VIMRA_MAKE_SPECIAL(dat, special);
+        VIMRA_MAKE_SPECIAL(prf, special);
+
+        ui_.clear_records();
+        state_.default_datetime = TaggedValue::empty();
+        test::without_waiting(dat, [this] { read_default_datetime(state_); });
+        EXPECT_EQ(ui_.messages(), (QStringList{kMsgReadError, kMsg2}));
+        EXPECT_EQ(state_.default_datetime.text, QStringLiteral("Jan 01 2005 00:00"));
+
+        ui_.clear_records();
+        apply_preferences(state_, Preferences{false, false, true, QStringLiteral("bmp")});
+        test::without_waiting(prf, [this] { read_preferences(state_); });
+        EXPECT_EQ(ui_.messages(), QStringList{kPrefMessage});
+        EXPECT_EQ(preferences_of(state_), Preferences{});
+        test::without_waiting(prf, [this] { EXPECT_FALSE(save_preferences(state_)); });
+
+        EXPECT_TRUE(test::still_special(dat, special));
+        EXPECT_TRUE(test::still_special(prf, special));
+    }
 }
 
 // A disk that fills up under the small writes of the two configuration files: the write fails at

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "program_folder.h"
+#include "support/special_files.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -97,6 +98,23 @@ TEST_F(MapSetLoading, DamagedImagesAreReportedWithTheirNumber) {
 }
 
 // The decoder paints what a cut-off JPEG lacks in grey and reports nothing: a grey map.
+// The decoding threads would wait on a FIFO for ever, and the start with them.
+TEST_F(MapSetLoading, AMapImageThatIsNoRegularFileIsADamagedSet) {
+    for (const test::Special special : test::kSpecials) {
+        SCOPED_TRACE(test::special_name(special));
+        const test::ProgramFolder folder;
+        folder.write_map_set(QSize(40, 30));
+        state_.app_path = folder.path();
+        const QString map = folder.file(QStringLiteral("map/map050.jpg"));
+        folder.remove(QStringLiteral("map/map050.jpg"));
+        VIMRA_MAKE_SPECIAL(map, special);
+        ui_.clear_records();
+        test::without_waiting(map, [this] { EXPECT_FALSE(load()); });
+        EXPECT_EQ(ui_.messages(), QStringList{damaged_message(75)});
+        EXPECT_TRUE(test::still_special(map, special));
+    }
+}
+
 TEST_F(MapSetLoading, ATruncatedJpegIsADamagedImageNotAGreyMap) {
     const QString file = QStringLiteral("map/map050.jpg");
     const auto cut_in_half = [](const QByteArray& b) { return b.left(b.size() / 2); };

@@ -155,8 +155,9 @@ TEST_F(StartupWindows, ErrorTextNamesPlaceNumberAndDescription) {
 
 TEST_F(StartupWindows, ShowErrorWaitsForContinueAndShowsOnlyTheLatestError) {
     QStringList seen;
-    const auto continue_when_shown = [&seen] {
-        QTimer::singleShot(0, [&seen] {
+    QObject scope;  // a call left waiting when no window shows dies with the test
+    const auto continue_when_shown = [&seen, &scope] {
+        QTimer::singleShot(0, &scope, [&seen] {
             auto* window = qobject_cast<FrmError*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
             seen << window->txtError()->toPlainText();

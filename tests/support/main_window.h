@@ -68,10 +68,13 @@ struct MainWindowTest : ::testing::Test {
 
     // Runs `trigger`, which opens a modal window of type D, and `act` on that window once it is
     // up; a window `act` leaves open is closed by force. Returns whether such a window opened.
+    // The call waits on `scope`: when `trigger` opens nothing, it dies with this frame instead of
+    // running in the next modal loop with its references gone.
     template <class D>
     bool with_modal(const std::function<void()>& trigger, const std::function<void(D&)>& act) {
         bool opened = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
             auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
             opened = true;

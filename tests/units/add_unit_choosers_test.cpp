@@ -8,6 +8,7 @@
 #include "units/frm_list_units.h"
 #include "units/frm_symbol_chooser.h"
 #include "units/place_unit.h"
+#include "support/special_files.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,13 @@ TEST_F(SymbolChooser, ListsPlainSymbolsAndSaysWhenOneIsMissing) {
     chooser.on_symbol_colour = [&](std::int32_t c) { shown_colour = c; };
     chooser.optEchelon().select(2);  // Corps: no list
     EXPECT_EQ(chooser.cursize, QStringLiteral("Corps"));
+    EXPECT_EQ(chooser.lstSymbols()->count(), 0);
+    chooser.optEchelon().select(1);
+    // A FIFO for a list: nothing listed, and no wait for a writer.
+    const QString fifo = dir.filePath(QStringLiteral("data/pictures/tacger/Corps/list.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fifo).path()));
+    VIMRA_MAKE_SPECIAL(fifo, test::Special::Fifo);
+    test::without_waiting(fifo, [&chooser] { chooser.optEchelon().select(2); });
     EXPECT_EQ(chooser.lstSymbols()->count(), 0);
 
     chooser.optEchelon().select(1);

@@ -85,7 +85,8 @@ protected:
     template <class W>
     static void while_modal(const std::function<void()>& open, const std::function<void(W&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope;  // a call left waiting when `open` shows nothing dies with this frame
+        QTimer::singleShot(0, &scope, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* window = qobject_cast<W*>(w); window && window->isVisible()) {
                     acted = true;

@@ -6,6 +6,7 @@
 #include "units/force_lists.h"
 #include "units/frm_force_edit_rules.h"
 #include "units/place_unit.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -304,6 +305,11 @@ TEST(ForceLists, QuotedNamesKeepTheirCommasAndAMissingFileListsNothing) {
     EXPECT_EQ(read_force_list(path),
               QStringList({QStringLiteral("Rifle squad, reinforced"), QStringLiteral("MG team"),
                            QString::fromUtf8("Mortar\u00e9"), QStringLiteral("Sniper")}));
+
+    // A FIFO lists nothing, without waiting for a writer.
+    const QString fifo = force_list_path(dir.path(), QStringLiteral("bluefor"), QStringLiteral("arty"));
+    VIMRA_MAKE_SPECIAL(fifo, test::Special::Fifo);
+    test::without_waiting(fifo, [&fifo] { EXPECT_TRUE(read_force_list(fifo).isEmpty()); });
 }
 
 TEST(ForceEditRules, NumbersAsAWholeAndTheRanges) {

@@ -81,7 +81,8 @@ struct UnitCommandsTest : testing_units::MainWindowTest {
     // Runs `act` on the add/edit dialog once `open` has shown it modally.
     void while_edit_dialog(const std::function<void()>& open, const std::function<void(FrmAddunits&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope;  // a call left waiting when `open` shows nothing dies with this frame
+        QTimer::singleShot(0, &scope, [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (auto* d = qobject_cast<FrmAddunits*>(top); d && d->isVisible()) {
                     acted = true;

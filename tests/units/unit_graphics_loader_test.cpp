@@ -2,6 +2,7 @@
 
 #include "platform/core/colour.h"
 #include "platform/ui/scripted_ui_services.h"
+#include "support/special_files.h"
 #include "support/unit_pictures_folder.h"
 
 #include <QDir>
@@ -131,6 +132,28 @@ TEST_F(UnitGraphicsLoader, MissingListFileReportsTheOpenAndTheReadThenAsksForThe
     EXPECT_TRUE(m[2].startsWith(QStringLiteral("File not found: \"") +
                                 native(folder, QStringLiteral("data/pictures/bluefor/.gif")) +
                                 QStringLiteral("\"")));
+}
+
+// A FIFO in place of a list or a picture would hold the start for ever: it is reported as a file
+// that cannot be read, and the loading goes on.
+TEST_F(UnitGraphicsLoader, AListOrAPictureThatIsAFifoIsReportedNotWaitedOn) {
+    folder.write_complete();
+    const QString list = folder.file(QStringLiteral("data/pictures/opfor/opfor_unitlist.txt"));
+    const QString picture = folder.file(QStringLiteral("data/pictures/bluefor/b4.gif"));
+    folder.remove(QStringLiteral("data/pictures/opfor/opfor_unitlist.txt"));
+    folder.remove(QStringLiteral("data/pictures/bluefor/b4.gif"));
+    VIMRA_MAKE_SPECIAL(list, test::Special::Fifo);
+    VIMRA_MAKE_SPECIAL(picture, test::Special::Fifo);
+    script.set_auto_ok(true);
+    script.answer(MsgAnswer::Cancel);  // the empty name read from the list that never opened
+    test::without_waiting({list, picture}, [this] { EXPECT_EQ(load(), UnitGraphicsStatus::EndProgram); });
+    const QStringList m = script.messages();
+    ASSERT_EQ(m.size(), 4);
+    EXPECT_TRUE(m[0].endsWith(QStringLiteral("The error number is 481")));  // b4.gif
+    EXPECT_TRUE(m[1].endsWith(QStringLiteral("The error number is 75")));
+    EXPECT_TRUE(m[2].endsWith(QStringLiteral("The error number is 52")));
+    EXPECT_TRUE(m[3].startsWith(QStringLiteral("File not found: ")));
+    EXPECT_EQ(graphics.normal().tag(17), QStringLiteral("b5"));
 }
 
 TEST_F(UnitGraphicsLoader, DamagedPicturesAreReportedAndKeepTheirPlace) {

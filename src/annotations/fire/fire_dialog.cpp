@@ -126,6 +126,17 @@ bool FireDialog::confirm_delete(const QString& question) const {
     return ui().message_box(question, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
 }
 
+void FireDialog::show_description(QPlainTextEdit* box, const QString& record_text) {
+    QString text = record_text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));  // a lone CR from an edited file
+    box->setPlainText(text);
+}
+
+QString FireDialog::description_of(const QPlainTextEdit* box) {
+    return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 QLabel* FireDialog::title_label(const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("Label1"));

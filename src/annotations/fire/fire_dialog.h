@@ -72,6 +72,11 @@ protected:
     // Asks `question` (Yes/No, question icon) unless warnings are off; true to go on.
     bool confirm_delete(const QString& question) const;
 
+    // A description box holds lines ending in a line feed; the record and its file keep CR LF,
+    // the line end of the program's multi-line text boxes, so a text goes through both ways.
+    static void show_description(QPlainTextEdit* box, const QString& record_text);
+    static QString description_of(const QPlainTextEdit* box);
+
     State& state() const { return s_; }
     // The title label (13.5 pt, centred), a caption label, and the shared rows laid out.
     static QLabel* title_label(const QString& text);

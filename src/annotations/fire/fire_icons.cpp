@@ -10,8 +10,7 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/core/colour.h"
 #include "platform/core/paths.h"
-
-#include <QImageReader>
+#include "platform/core/regular_file.h"
 
 namespace vimra {
 namespace {
@@ -19,12 +18,6 @@ namespace {
 const QString kDeleted = QStringLiteral("del");
 
 bool is_deleted(const Control& c) { return c.tag() == kDeleted; }
-
-QImage read_picture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
 
 // An icon moved so that its centre scales by the zoom factor while its size stays.
 void move_centre(BoxControl& icon, bool halves) {
@@ -52,8 +45,8 @@ QString target_picture_name(bool safe) {
 
 std::optional<TargetPictures> read_target_pictures(const QString& app_path) {
     TargetPictures p;
-    p.safe = read_picture(program_path(app_path, target_picture_name(true)));
-    p.unsafe = read_picture(program_path(app_path, target_picture_name(false)));
+    p.safe = read_regular_picture(program_path(app_path, target_picture_name(true)));
+    p.unsafe = read_regular_picture(program_path(app_path, target_picture_name(false)));
     if (p.safe.isNull() || p.unsafe.isNull()) return std::nullopt;
     return p;
 }
@@ -61,7 +54,7 @@ std::optional<TargetPictures> read_target_pictures(const QString& app_path) {
 namespace {
 
 QImage picture_or(const QString& path, QImage stand_in) {
-    QImage img = read_picture(path);
+    QImage img = read_regular_picture(path);
     return img.isNull() ? stand_in : img;
 }
 

@@ -77,7 +77,7 @@ void FrmNumTarget::showEvent(QShowEvent* event) {
 void FrmNumTarget::fill_for_edit(int index) {
     const ArtyTarget& t = state().arty_targets[static_cast<std::size_t>(index)];
     set_edit_mode();
-    txtDescr_->setPlainText(t.description);
+    show_description(txtDescr_, t.description);
     txtTRPno_->setText(t.id);
     txtLatdata()->setText(four_digit_reference(t.north));
     txtLongdata()->setText(four_digit_reference(t.east));
@@ -121,7 +121,7 @@ void FrmNumTarget::cmdUpdate_Click() {
     icons_.show_target_at(s.cur_target, pictures->for_status(status), s.coord_x, s.coord_y);
     ArtyTarget& t = s.arty_targets[static_cast<std::size_t>(s.cur_target)];
     t.id = txtTRPno_->text();
-    t.description = txtDescr_->toPlainText();
+    t.description = description_of(txtDescr_);
     t.status = status;
     t.east = static_cast<std::int16_t>(entry->east.toInt());
     t.north = static_cast<std::int16_t>(entry->north.toInt());

@@ -59,7 +59,7 @@ FrmOP::FrmOP(State& state, bool& setop, ToolFrameHooks frame, FireIcons& icons, 
 void FrmOP::fill_for_edit(int index) {
     const ObservationPoint& op = state().obs_points[static_cast<std::size_t>(index)];
     set_edit_mode();
-    txtDescr_->setPlainText(op.description);
+    show_description(txtDescr_, op.description);
     txtTRPno_->setText(op.id);
     txtLatdata()->setText(four_digit_reference(op.north));
     txtLongdata()->setText(four_digit_reference(op.east));
@@ -88,7 +88,7 @@ void FrmOP::cmdUpdate_Click() {
     icons_.show_op_at(s.cur_op, s.coord_x, s.coord_y, op_circle_diameter(range.metres, s.pixperkm));
     ObservationPoint& op = s.obs_points[static_cast<std::size_t>(s.cur_op)];
     op.id = txtTRPno_->text();
-    op.description = txtDescr_->toPlainText();
+    op.description = description_of(txtDescr_);
     op.east = static_cast<std::int16_t>(entry->east.toInt());
     op.north = static_cast<std::int16_t>(entry->north.toInt());
     op.range = range.stored;

@@ -1,6 +1,6 @@
 #include "annotations/labels/frm_userlabel.h"
 
-#include "files/text_data_file.h"
+#include "files/label_file.h"
 #include "model/state.h"
 #include "platform/canvas/system_colour.h"
 
@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace vimra {
 
@@ -44,6 +45,9 @@ FrmUserlabel::FrmUserlabel(State& state, QWidget* parent) : QDialog(parent), s_(
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    // Labels take outline faces only: a bitmap face comes in a few sizes and could not follow
+    // the zoom or the preview's doubled size.
+    CommonDialog1.faces = FontFaces::Scalable;
     build();
     look_.font.name = s_.label_font;
     look_.font.size = 14;
@@ -99,11 +103,14 @@ void FrmUserlabel::build() {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
 }
 
+// The text box takes the focus each time: a hidden dialog keeps the button last clicked focused,
+// and a Space typed at it would place another label at once.
 void FrmUserlabel::show_dialog() {
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    txtLabeltext->setFocus(Qt::OtherFocusReason);
     exec();
 }
 
@@ -130,22 +137,32 @@ void FrmUserlabel::show_preview() {
     p.move((picLabelPreview_->width() - p.width()) / 2, (picLabelPreview_->height() - p.height()) / 2);
 }
 
-// A double quote cannot be stored in the label file, so it never gets into a label.
+// What the label file cannot hold never gets into the text box: a double quote is taken out, and
+// an edit that would make the text too long is undone whole, so a label the dialog accepts always
+// saves.
 void FrmUserlabel::txtLabeltext_Change() {
     if (filling_) return;
-    const QString text = txtLabeltext->toPlainText();
-    if (!text_data_writable(text)) {
-        ui().message_box(caption_refusal(text), MsgButtons::OK, MsgIcon::Exclamation);
-        const int at = txtLabeltext->textCursor().position();
-        filling_ = true;
-        txtLabeltext->setPlainText(without_quotes(text));
-        filling_ = false;
-        QTextCursor c = txtLabeltext->textCursor();
-        c.setPosition(std::min(at - 1, static_cast<int>(txtLabeltext->toPlainText().size())));
-        txtLabeltext->setTextCursor(c);
+    const QString typed = txtLabeltext->toPlainText();
+    QString kept = without_quotes(typed);
+    const bool too_long = !label_caption_fits(kept);
+    if (too_long) kept = look_.caption;
+    if (kept != typed) {
+        ui().message_box(too_long ? caption_length_refusal() : caption_quote_refusal(), MsgButtons::OK,
+                         MsgIcon::Exclamation);
+        replace_text(kept, txtLabeltext->textCursor().position() - (typed.size() - kept.size()));
     }
-    look_.caption = txtLabeltext->toPlainText();
+    look_.caption = kept;
     show_preview();
+}
+
+// Puts `text` in the text box without running its change handling, the cursor at `cursor`.
+void FrmUserlabel::replace_text(const QString& text, qsizetype cursor) {
+    filling_ = true;
+    txtLabeltext->setPlainText(text);
+    filling_ = false;
+    QTextCursor c = txtLabeltext->textCursor();
+    c.setPosition(static_cast<int>(std::clamp<qsizetype>(cursor, 0, text.size())));
+    txtLabeltext->setTextCursor(c);
 }
 
 void FrmUserlabel::chkBorder_Click() {

@@ -66,6 +66,7 @@ public:
 private:
     void build();
     void show_preview();
+    void replace_text(const QString& text, qsizetype cursor);
 
     State& s_;
     LabelLook look_;

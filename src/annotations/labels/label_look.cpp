@@ -29,13 +29,20 @@ void apply_look(LabelControl& label, const LabelLook& look, double size_factor) 
     label.set_border_style(look.border_style);
 }
 
+QString caption_quote_refusal() {
+    return QStringLiteral("A label text cannot contain a double quote (\"): the label file could not "
+                          "read it back. Please use single quotes instead.");
+}
+
+QString caption_length_refusal() {
+    return QStringLiteral("This text is too long for a label: a label holds at most ") +
+           QString::number(kMaxLabelCaption) +
+           QStringLiteral(" characters, and each line break counts as two of them.");
+}
+
 QString caption_refusal(const QString& caption) {
-    if (!text_data_writable(caption))
-        return QStringLiteral("A label text cannot contain a double quote (\"): the label file could not "
-                              "read it back. Please use single quotes instead.");
-    if (caption.size() > kMaxLabelCaption)
-        return QStringLiteral("The label text is too long: a label holds at most ") +
-               QString::number(kMaxLabelCaption) + QStringLiteral(" characters.");
+    if (!label_caption_fits(caption)) return caption_length_refusal();
+    if (!text_data_writable(caption)) return caption_quote_refusal();
     return {};
 }
 

@@ -29,5 +29,8 @@ void apply_look(LabelControl& label, const LabelLook& look, double size_factor =
 
 // Why `caption` cannot be a label's text, or an empty text when it can.
 QString caption_refusal(const QString& caption);
+// The two reasons: a double quote, which the label file cannot hold, and a text longer than it takes.
+QString caption_quote_refusal();
+QString caption_length_refusal();
 
 }  // namespace vimra

@@ -96,6 +96,10 @@ FrmDeleteLines::FrmDeleteLines(State& state, LineList kind, FindMarker& marker, 
 
     fill();
     connect(list_, &QListWidget::itemClicked, this, [this] { list_Click(); });
+    // An entry chosen with the arrow keys is chosen as a click chooses it.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!list_->selectedItems().isEmpty()) list_Click();
+    });
     connect(cmdFind_, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdDelAll_, &QPushButton::clicked, this, [this] { cmdDelAll_Click(); });

@@ -44,6 +44,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc is Exit: the list is unloaded, not only hidden.
+    void reject() override { cmdCancel_Click(); }
 
 private:
     void fill();

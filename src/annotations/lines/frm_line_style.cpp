@@ -132,6 +132,10 @@ void FrmLineStyle::scrlWidth_Change() {
 
 void FrmLineStyle::closeEvent(QCloseEvent* event) {
     event->ignore();
+    reject();
+}
+
+void FrmLineStyle::reject() {
     if (on_cancel) on_cancel();
     else hide();
 }

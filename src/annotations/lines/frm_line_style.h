@@ -51,6 +51,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc is Cancel, as the close box is: the tool's button must not stay pressed.
+    void reject() override;
 
 private:
     std::int32_t colour_;

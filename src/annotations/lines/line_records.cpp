@@ -48,16 +48,23 @@ void empty_polyline(Polyline& p) {
     p.next_node = 1;
 }
 
+bool line_in_progress(const State& s) {
+    const int cur = s.polyline_cur;
+    return cur > 0 && cur < kMaxPolylines && s.polylines[static_cast<std::size_t>(cur)].next_node > 1;
+}
+
 bool delete_polyline(State& s, int entry) {
     const int slot = entry + 1;
     if (entry < 0 || entry >= polylines_listed(s)) return false;
-    const int cur = s.polyline_cur;  // moves down with the others
+    // The slot of the next line moves down too, also under the last entry: a line being drawn
+    // keeps its nodes and the next click goes on from its last one.
+    const int cur = s.polyline_cur;
     std::move(s.polylines.begin() + slot + 1, s.polylines.begin() + cur + 1, s.polylines.begin() + slot);
-    s.polyline_cur = static_cast<std::int16_t>(cur - 1);
-    s.polyline_in_progress = static_cast<std::int16_t>(s.polyline_cur - 1);
-    // The slot the next click writes into, and the one it left, hold no nodes of another line.
-    empty_polyline(s.polylines[static_cast<std::size_t>(s.polyline_cur)]);
     empty_polyline(s.polylines[static_cast<std::size_t>(cur)]);
+    s.polyline_cur = static_cast<std::int16_t>(cur - 1);
+    // The painter keeps drawing the line in progress where it went.
+    s.polyline_in_progress = static_cast<std::int16_t>(line_in_progress(s) ? s.polyline_cur
+                                                                           : s.polyline_cur - 1);
     s.polylines_saved = false;
     return true;
 }

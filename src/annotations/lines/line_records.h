@@ -2,9 +2,10 @@
 // The edits of the arrow and polyline records that the tools, the lists and "Clear everything"
 // share. None of them tells the painter; their callers notify once the edit is complete.
 //
-// A polyline slot that the next click writes into always starts empty: a deletion that moves
-// polyline_cur down, or a reset to 0, empties that slot, so no line is continued from nodes that
-// a finished or deleted line left behind.
+// A polyline slot that the next click writes into holds the line being drawn or nothing: a
+// deletion moves that slot down with the lines after the deleted one and empties the slot it
+// left, a reset to 0 empties every slot, so no line is continued from nodes that a finished or
+// deleted line left behind.
 
 #include "model/state.h"
 
@@ -22,9 +23,11 @@ int polylines_listed(const State& s);
 bool delete_arrow(State& s, int entry);
 void delete_all_arrows(State& s);
 
-// The later polylines, the one in progress among them, move down over entry k, and the slot the
-// next click writes into is emptied; false, changing nothing, when there is no polyline k + 1.
+// The later polylines and the slot of the next line, with the line in progress if there is one,
+// move down over entry k; false, changing nothing, when there is no polyline k + 1.
 bool delete_polyline(State& s, int entry);
+// The slot polyline_cur holds nodes of a line not yet ended.
+bool line_in_progress(const State& s);
 // polyline_cur and polyline_in_progress at 0, every slot empty.
 void delete_all_polylines(State& s);
 

@@ -93,7 +93,6 @@ void PolylineTool::cmdDraw_Click() {
 }
 
 void PolylineTool::cmdCancel_Click() {
-    frmDrawPolyline().hide();
     if (s_.polyline_mode) {
         if (band().visible()) end_polyline();
         switch_off();
@@ -101,6 +100,8 @@ void PolylineTool::cmdCancel_Click() {
         f_.tools.shade("cmdPolyline", false);
         f_.tools.release(s_);
     }
+    // Last: ending the line in progress shows the dialog again when it is to come back.
+    frmDrawPolyline().hide();
 }
 
 void PolylineTool::add_polyline_node(double x, double y) {
@@ -159,7 +160,7 @@ void PolylineTool::end_polyline() {
 }
 
 void PolylineTool::line_removed() {
-    if (!s_.polyline_mode) return;
+    if (!s_.polyline_mode || line_in_progress(s_)) return;
     band().set_visible(false);
     f_.set_status(5, QString());
 }

@@ -32,7 +32,8 @@ public:
 
     void add_polyline_node(double x, double y);
     void end_polyline();
-    // A deletion or a clear emptied the line in progress: its rubber band and count go.
+    // After a deletion or a clear: unless the line in progress is still there, its rubber band
+    // and count go.
     void line_removed();
 
     // The pen of the dialog's sample line, which the line being drawn shows.

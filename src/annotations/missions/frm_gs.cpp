@@ -118,6 +118,11 @@ QWidget* FrmGS::pattern_rows() {
         line->addWidget(b, 1, k + 1);
     }
     optAngle_->set_handler([this](int index) { optAngle_Click(index); });
+    // The frame's room stays while it is hidden: the dialog keeps its size and the buttons below
+    // stay under the pointer when a pattern click shows or hides it.
+    QSizePolicy keep_room = frmLine_->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    frmLine_->setSizePolicy(keep_room);
     frmLine_->setVisible(false);
     layout->addWidget(frmLine_);
     return box;

@@ -26,11 +26,21 @@ std::optional<std::int16_t> count_of(const QString& text) {
     return static_cast<std::int16_t>(r);
 }
 
-// An empty length box is a length of 0 for the circles; a line needs one.
-bool length_refused(const GsEntry& e) {
-    if (e.length.trimmed().isEmpty()) return e.chosen_pattern == kLinePattern;
-    return !count_of(e.length);
+const QString kLineTooLong = QStringLiteral("The line length must be at most 32767 meters.");
+
+// The number the length text starts with, rounded; nullopt when the line it gives is longer than
+// the 16-bit field holds (a negative length draws the same line as its positive).
+std::optional<std::int16_t> line_length_of(const QString& text) {
+    const double r = round_half_even(numeric_value(text));
+    if (!(std::abs(r) <= kMax16)) return std::nullopt;  // NaN fails too
+    return static_cast<std::int16_t>(r);
 }
+
+bool line_without_length(const GsEntry& e) {
+    return e.chosen_pattern == kLinePattern && e.length.trimmed().isEmpty();
+}
+
+bool line_too_long(const GsEntry& e) { return e.chosen_pattern == kLinePattern && !line_length_of(e.length); }
 
 bool rate_refused(const QString& rate) {
     const std::optional<double> v = whole_number_text(rate);
@@ -52,7 +62,8 @@ std::optional<GsRefusal> check_gs_entry(const GsEntry& e) {
     if (e.chosen_pattern == kNothingChosen) return GsRefusal{QStringLiteral("You must select a pattern.")};
     if (e.chosen_pattern == kLinePattern && e.chosen_direction == kNothingChosen)
         return GsRefusal{QStringLiteral("You must select a line direction.")};
-    if (length_refused(e)) return GsRefusal{QStringLiteral("You must set a line length.")};
+    if (line_without_length(e)) return GsRefusal{QStringLiteral("You must set a line length.")};
+    if (line_too_long(e)) return GsRefusal{kLineTooLong};
     if (rate_refused(e.rate)) return GsRefusal{QStringLiteral("Rate must be a value from 1 to 6.")};
     if (!count_of(e.shells))
         return GsRefusal{QStringLiteral("Please enter total number of shells in this barrage.")};
@@ -64,7 +75,7 @@ GsMission gs_mission_of(const GsEntry& e, const QString& east4, const QString& n
     m.east = east4;
     m.north = north4;
     m.battery = e.battery;
-    m.line_length = e.length.trimmed().isEmpty() ? std::int16_t{0} : count_of(e.length).value_or(0);
+    m.line_length = line_length_of(e.length).value_or(0);
     m.rate = static_cast<std::int16_t>(round_half_even(whole_number_text(e.rate).value_or(0)));
     m.shells = count_of(e.shells).value_or(0);
     m.barrage_start = e.barrage_start;

@@ -8,11 +8,11 @@
 #include "platform/canvas/shape_control.h"
 #include "platform/canvas/system_colour.h"
 #include "platform/core/colour.h"
+#include "platform/core/conventions.h"
 #include "platform/ui/colour_font_dialog.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/ui_services.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +20,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vimra {
 namespace {
@@ -91,25 +95,8 @@ void FrmFreedraw::build() {
     picColor_->setAutoFillBackground(true);
 
     auto* frame3 = named(new QGroupBox(QStringLiteral("Select fill pattern")), "Frame3");
-    auto* grid = new QGridLayout(frame3);
-    picPatterns_ = new MapPicture;
-    picPatterns_->setObjectName(QStringLiteral("picPatterns"));
-    picPatterns_->set_auto_size(false);
-    picPatterns_->setFixedSize(6 * (kSwatch + 6), kSwatch + 4);
-    auto& swatches = picPatterns_->add_array<ShapeControl>(QStringLiteral("Shape1"), 0);
-    for (int i = 0; i < 6; ++i) {
-        ShapeControl& c = i == 0 ? swatches(0) : swatches.load(i);
-        c.set_shape(shape_kind::kCircle);
-        c.set_fill_style(kPatternStyles[i]);
-        c.move(i * (kSwatch + 6) + 3, 2, kSwatch, kSwatch);
-        c.set_visible(true);
-        auto* option = new QRadioButton;
-        option->setObjectName(QStringLiteral("optPattern"));
-        option->setProperty("index", i);
-        optPattern_[static_cast<std::size_t>(i)] = option;
-        grid->addWidget(option, 0, i, Qt::AlignHCenter);
-    }
-    grid->addWidget(picPatterns_, 1, 0, 1, 6);
+    auto* patterns = new QHBoxLayout(frame3);
+    patterns->addWidget(pattern_row(), 0, Qt::AlignHCenter);
 
     auto* label2 = named(new QLabel(QStringLiteral("Name")), "Label2");
     txtName_ = named(new QLineEdit, "txtName");
@@ -118,6 +105,7 @@ void FrmFreedraw::build() {
     cmdClear_ = named(new QPushButton(QStringLiteral("Clear current")), "cmdClear");
     cmdExit_ = named(new QPushButton(QStringLiteral("Exit")), "cmdExit");
     lstDraw_ = named(new QListWidget, "lstDraw");
+    lstDraw_->setMaximumHeight(128);  // the window stays within a laptop's screen beside the map
     cmdFind_ = named(new QPushButton(QStringLiteral("Find")), "cmdFind");
     cmdDelete_ = named(new QPushButton(QStringLiteral("Delete")), "cmdDelete");
     cmdDelAll_ = named(new QPushButton(QStringLiteral("Del. all")), "cmdDelAll");
@@ -164,10 +152,50 @@ void FrmFreedraw::build() {
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(lstDraw_, &QListWidget::itemClicked, this, [this] { lstDraw_Click(); });
+    // An entry chosen with the arrow keys is chosen as a click chooses it.
+    connect(lstDraw_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstDraw_->selectedItems().isEmpty()) lstDraw_Click();
+    });
     connect(lstDraw_, &QListWidget::itemDoubleClicked, this, [this] { lstDraw_DblClick(); });
     connect(cmdFind_, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdDelAll_, &QPushButton::clicked, this, [this] { cmdDelAll_Click(); });
+}
+
+// Each option stands over its swatch, the centre of its round indicator on the swatch's centre,
+// whatever width the style gives the indicator. Placed by hand: a layout centres a button's
+// whole box, not its indicator.
+QWidget* FrmFreedraw::pattern_row() {
+    constexpr int pitch = kSwatch + 12;
+    auto* row = new QWidget;
+    int options_height = 0;
+    for (int i = 0; i < 6; ++i) {
+        auto* option = new QRadioButton(row);
+        option->setObjectName(QStringLiteral("optPattern"));
+        option->setProperty("index", i);
+        option->adjustSize();
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect dot = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        const double centre = i * pitch + pitch / 2.0;
+        option->move(static_cast<int>(round_half_even(centre - dot.x() - dot.width() / 2.0)), 0);
+        options_height = std::max(options_height, option->height());
+        optPattern_[static_cast<std::size_t>(i)] = option;
+    }
+    picPatterns_ = new MapPicture(row);
+    picPatterns_->setObjectName(QStringLiteral("picPatterns"));
+    picPatterns_->set_auto_size(false);
+    picPatterns_->setGeometry(0, options_height + 2, 6 * pitch, kSwatch + 4);
+    auto& swatches = picPatterns_->add_array<ShapeControl>(QStringLiteral("Shape1"), 0);
+    for (int i = 0; i < 6; ++i) {
+        ShapeControl& c = i == 0 ? swatches(0) : swatches.load(i);
+        c.set_shape(shape_kind::kCircle);
+        c.set_fill_style(kPatternStyles[i]);
+        c.move(i * pitch + (pitch - kSwatch) / 2.0, 2, kSwatch, kSwatch);
+        c.set_visible(true);
+    }
+    row->setFixedSize(6 * pitch, picPatterns_->geometry().bottom() + 1);
+    return row;
 }
 
 ShapeControl& FrmFreedraw::Shape1(int index) const {

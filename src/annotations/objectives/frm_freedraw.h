@@ -82,6 +82,7 @@ public:
 
 private:
     void build();
+    QWidget* pattern_row();
     void fill_mode_chosen(int mode);
     void show_swatch(std::int32_t colour);
     void set_patterns(bool on);

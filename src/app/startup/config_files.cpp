@@ -1,6 +1,6 @@
 #include "app/startup/config_files.h"
 
-#include "app/startup/default_datetime_file.h"
+#include "files/default_datetime_file.h"
 #include "platform/core/support_address.h"
 #include "model/state.h"
 #include "platform/core/paths.h"

@@ -12,7 +12,6 @@ namespace vimra {
 
 struct State;
 
-inline const QString kDefaultDateFile = QStringLiteral("\\data\\default.dat");
 inline const QString kPreferenceFile = QStringLiteral("\\data\\vimra.prf");
 
 // The value a damaged default date/time is reset to, and the one used when the file itself

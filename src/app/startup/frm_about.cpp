@@ -1,5 +1,6 @@
 #include "app/startup/frm_about.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/core/support_address.h"
 
 #include <QLabel>
@@ -38,20 +39,21 @@ FrmAbout::FrmAbout(const QString& artwork_path, QWidget* parent)
     auto* artwork = new QLabel(this);
     artwork->setObjectName(QStringLiteral("imgArtwork"));
     artwork->setGeometry(0, 0, kWidth, kHeight);
-    artwork->setPixmap(QPixmap(artwork_path));
+    artwork->setPixmap(QPixmap::fromImage(read_regular_picture(artwork_path)));
 
-    add_line(this, "lblVersion", QStringLiteral("Vimra2 - version 2.0"), "red", 300);
-    add_line(this, "lblAuthor", QStringLiteral("Written by the Vimra authors, 2003 - 2005"), "blue", 330);
-    add_line(this, "lblAddress", support_address(), "blue", 352);
-    add_line(this, "lblMapCredit", QStringLiteral("Map graphics drawn for Vimra"), "red", 382);
-    add_line(this, "lblSymbolCredit", QStringLiteral("Tactical symbols: the Vimra symbol set"), "red", 404);
+    // The texts begin below the artwork's lettering, which reaches down to 347.
+    add_line(this, "lblVersion", QStringLiteral("Vimra2 - version 2.0"), "red", 352);
+    add_line(this, "lblAuthor", QStringLiteral("Written by the Vimra authors, 2003 - 2005"), "blue", 378);
+    add_line(this, "lblAddress", support_address(), "blue", 398);
+    add_line(this, "lblMapCredit", QStringLiteral("Map graphics drawn for Vimra"), "red", 422);
+    add_line(this, "lblSymbolCredit", QStringLiteral("Tactical symbols: the Vimra symbol set"), "red", 442);
     add_line(this, "lblAdapted",
              QStringLiteral("Adapted for the players of this campaign, with the permission of the authors"),
-             "blue", 426);
+             "blue", 462);
 
     auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry((kWidth - 80) / 2, kHeight - 40, 80, 26);
+    cmdOK->setGeometry((kWidth - 80) / 2, kHeight - 34, 80, 26);
     connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -3,6 +3,7 @@
 #include "app/startup/config_files.h"
 #include "app/startup/map_set_loader.h"
 #include "model/state.h"
+#include "platform/core/regular_file.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +37,7 @@ FrmStartup::FrmStartup(State& state, QString program_folder, const QString& logo
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("imgLogo"));
     logo_->setGeometry(0, 0, kWidth, kLogoHeight);
-    logo_->setPixmap(QPixmap(logo_path));
+    logo_->setPixmap(QPixmap::fromImage(read_regular_picture(logo_path)));
 
     auto* wait_text = new QLabel(
         QStringLiteral("Please wait while the maps are loaded. This might take up to 60 seconds, "

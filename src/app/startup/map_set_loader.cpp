@@ -3,11 +3,11 @@
 #include "app/startup/jpeg_structure.h"
 
 #include "platform/core/paths.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <future>
 
@@ -27,10 +27,10 @@ bool ratio_holds(const QImage& small, const QImage& large) {
 }  // namespace
 
 DecodedImage decode_map_image(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return failure(MapLoadError::Missing, err::kFileNotFound);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(MapLoadError::Damaged, err::kPathFileAccessError);
+    QFile file;
+    const RegularFile opened = open_regular_file(file, path);
+    if (opened == RegularFile::Missing) return failure(MapLoadError::Missing, err::kFileNotFound);
+    if (opened != RegularFile::Ok) return failure(MapLoadError::Damaged, err::kPathFileAccessError);
     QByteArray bytes = file.readAll();
     file.close();
     QBuffer buffer(&bytes);

@@ -2,9 +2,9 @@
 
 #include "files/save_file.h"
 #include "platform/core/codepage.h"
+#include "platform/core/regular_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace vimra {
@@ -83,8 +83,8 @@ PrefRead parse_preferences(QByteArrayView content) {
 }
 
 PrefRead read_preference_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {PrefReadStatus::Failed, {}};
+    QFile file;
+    if (open_regular_file(file, path) != RegularFile::Ok) return {PrefReadStatus::Failed, {}};
     const QByteArray content = file.read(kMaxPreferenceBytes);
     if (file.error() != QFileDevice::NoError) return {PrefReadStatus::Failed, {}};
     PrefRead result = parse_preferences(content);
@@ -101,11 +101,7 @@ QByteArray preference_line(const Preferences& prefs) {
 }
 
 bool write_preference_file(const QString& path, const Preferences& prefs) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    const QByteArray line = preference_line(prefs);
-    if (out.write(line) != line.size()) out.cancelWriting();
-    return commit_checked(out);
+    return save_whole_file(path, preference_line(prefs)) == SaveOutcome::Saved;
 }
 
 }  // namespace vimra

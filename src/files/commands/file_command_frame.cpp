@@ -45,10 +45,12 @@ RecordFileToLoad read_record_file_to_load(const State& s, FileDialog& dialog, co
                                           int slot_length) {
     const std::optional<QString> path = file_to_load(s, dialog, kind);
     if (!path) return {};
-    RecordFileContents file = read_record_file(*path, slot_length,
-                                               s.named_mode ? MissingFile::Fail : MissingFile::Create);
+    RecordFileContents file = read_record_file(*path, slot_length);
     if (file.ok()) return {false, std::move(file)};
-    if (s.named_mode && file.status.error == FileError::NotFound) return {};
+    if (file.status.error == FileError::NotFound) {
+        if (!s.named_mode) tell_text_file_missing(*path);
+        return {};
+    }
     tell_load_error(kind, file.status.error_number());
     return {true, std::nullopt};
 }
@@ -65,8 +67,10 @@ void tell_nothing_to_save(const State& s, const FileKind& kind) {
 }
 
 bool capacity_allows(const FileKind& kind, int present, int count) {
-    if (kind.capacity == 0 || present + count <= kind.capacity) return true;
-    ui().message_box(kind.capacity_prefix + QString::number(present + count - kind.capacity) +
+    // In 64 bits: a damaged count line may say anything up to 2^31 - 1.
+    const qint64 after = qint64{present} + count;
+    if (kind.capacity == 0 || after <= kind.capacity) return true;
+    ui().message_box(kind.capacity_prefix + QString::number(after - kind.capacity) +
                          QStringLiteral(" befor loading."),
                      MsgButtons::OK, MsgIcon::Exclamation);
     return false;

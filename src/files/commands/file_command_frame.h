@@ -22,8 +22,8 @@ namespace vimra {
 std::optional<QString> file_to_load(const State& s, FileDialog& dialog, const FileKind& kind);
 
 // A record file a loader reads whole: `file` is empty when the command ends here, silently (no
-// file chosen, a named set without this kind) or after the kind's load error (`refused`).
-// Outside named mode a missing file is created empty, as opening a record file does.
+// file chosen, a named set without this kind), after the missing-file message (a name that does
+// not exist, outside named mode; nothing is created) or after the kind's load error (`refused`).
 struct RecordFileToLoad {
     bool refused = false;
     std::optional<RecordFileContents> file;
@@ -42,8 +42,8 @@ void tell_nothing_to_save(const State& s, const FileKind& kind);
 bool capacity_allows(const FileKind& kind, int present, int count);
 
 void tell_load_error(const FileKind& kind, int error_number);
-// A text data file named in the dialog that does not exist: "Sorry, but I didn't find any file
-// called <path> Continuing." (a record file would have been created empty instead).
+// A file named in the dialog that does not exist: "Sorry, but I didn't find any file called <path>
+// Continuing."
 void tell_text_file_missing(const QString& path);
 void tell_save_error(const FileKind& kind, int error_number);
 

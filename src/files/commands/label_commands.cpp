@@ -37,18 +37,10 @@ constexpr double kMaxFontPoints = 2048;
 
 bool font_size_settable(double points) { return points > 0 && points <= kMaxFontPoints; }
 
-// The file keeps CR LF inside a caption; a label holds "\n" between its lines. Each way is the
-// other's inverse, so a carriage return that another editor left in a file (alone, or before a
-// line break) is written back as it was read.
+// The file keeps CR LF inside a caption; a label holds "\n" between its lines.
 QString caption_from_file(const QString& text) {
     QString out = text;
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return out;
-}
-
-QString caption_to_file(const QString& caption) {
-    QString out = caption;
-    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return out;
 }
 
@@ -67,7 +59,7 @@ std::optional<LabelFileItem> file_item(const LabelControl& l, int zoom_level, bo
     const auto size = fits16(base.font_size);
     if (!top || !left || !size) return std::nullopt;
     LabelFileItem item;
-    item.caption = caption_to_file(l.caption());
+    item.caption = label_caption_in_file(l.caption());
     item.top = *top;
     item.left = *left;
     item.fore_color = l.fore_colour();

@@ -115,14 +115,13 @@ UnitLoadResult load_units(State& s, UnitMapPlacer& placer, FileDialog& dialog) {
     const std::optional<QString> path = file_to_load(s, dialog, unit_file_kind());
     if (!path) return UnitLoadResult::NothingLoaded;
 
-    // Opening a name that does not exist creates the file empty, as opening a record file does;
-    // a named set is only ever read.
-    const RecordFileContents file = read_record_file(*path, kUnitSlotLength,
-                                                     s.named_mode ? MissingFile::Fail : MissingFile::Create);
-    if (!file.ok()) {
-        if (s.named_mode && file.status.error == FileError::NotFound) return UnitLoadResult::NothingLoaded;
-        return refused(file.status.error_number());
+    // A load creates no file: a name typed that does not exist is told, a named set's is not.
+    const RecordFileContents file = read_record_file(*path, kUnitSlotLength);
+    if (file.status.error == FileError::NotFound) {
+        if (!s.named_mode) tell_text_file_missing(*path);
+        return UnitLoadResult::NothingLoaded;
     }
+    if (!file.ok()) return refused(file.status.error_number());
     return load_unit_image(s, placer, file.image, *path);
 }
 

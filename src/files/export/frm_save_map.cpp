@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vimra {
@@ -120,6 +121,12 @@ void FrmSaveMap::reject() {
 void FrmSaveMap::showEvent(QShowEvent* event) {
     closed_by_box_ = false;
     QDialog::showEvent(event);
+    // Centred on the screen at every opening, wherever the main window stands.
+    if (const QScreen* sc = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(sc->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 }  // namespace vimra

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,9 @@ namespace vimra {
 
 namespace {
 
-constexpr QSize kDesignSize(640, 780);
+// Wide rather than tall, so that the window with its frame fits a 1366 x 768 screen; the free
+// text keeps the width of a report line, as its hint asks the user to.
+constexpr QSize kDesignSize(980, 644);
 
 QFont font_of(double points, bool bold) {
     FontSpec spec;
@@ -31,22 +34,37 @@ QFont font_of(double points, bool bold) {
     return make_font(spec);
 }
 
-void add_line(QWidget* parent, const char* name, QRect geometry) {
+QFrame* add_line(QWidget* parent, const char* name, QRect geometry) {
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setFrameShape(geometry.width() > geometry.height() ? QFrame::HLine : QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(geometry);
+    return line;
 }
 
 // A graphical option button: a push button that stays down while selected.
-QPushButton* option_button(QWidget* parent, const OrderOption& option, QRect geometry) {
+QPushButton* option_button(QWidget* parent, const OrderOption& option) {
     auto* b = new QPushButton(QString::fromLatin1(option.caption), parent);
     b->setObjectName(QString::fromLatin1(option.control));
     b->setCheckable(true);
     b->setAutoDefault(false);
-    b->setGeometry(geometry);
     return b;
+}
+
+// A frame's options in one row, left to right, each as wide as the others and never narrower
+// than its caption; a separator line stands before each index in `apart`.
+QHBoxLayout* option_row(QGroupBox* frame) {
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 2, 8, 6);
+    row->setSpacing(4);
+    return row;
+}
+
+void add_separator(QHBoxLayout* row, QGroupBox* frame, const char* name) {
+    row->addSpacing(4);
+    row->addWidget(add_line(frame, name, QRect(0, 0, 2, 26)));
+    row->addSpacing(4);
 }
 
 }  // namespace
@@ -132,25 +150,25 @@ void FrmOrders::build_orders() {
     add_label("Label1", QStringLiteral("Unit orders"), QRect(10, 6, 300, 26), 13.5, true);
     picUnit_ = add_label("picUnit", QString(), QRect(10, 36, 29, 31));
     picUnit_->setAutoFillBackground(true);
-    lblUnitID_ = add_box("lblUnitID", QRect(50, 41, 580, 20));
-    add_line(this, "Line1", QRect(10, 74, 620, 2));
+    lblUnitID_ = add_box("lblUnitID", QRect(50, 41, 920, 20));
+    add_line(this, "Line1", QRect(10, 74, 960, 2));
     add_label("Label9", QStringLiteral("Basic orders (required)"), QRect(10, 80, 400, 22), 12, true);
 
     add_label("Label4", QStringLiteral("These orders are valid from:"), QRect(10, 110, 176, 18));
     lblCurdate_ = add_box("lblCurdate", QRect(186, 108, 130, 20));
     auto* start = add_button("cmdEditStartDate", QStringLiteral("Edit"), QRect(322, 107, 50, 22));
-    add_label("Label2", QStringLiteral("Unit's current position:"), QRect(386, 110, 130, 18));
-    lblStartCoord_ = add_box("lblStartCoord", QRect(516, 108, 114, 20));
+    add_label("Label2", QStringLiteral("Unit's current position:"), QRect(400, 110, 140, 18));
+    lblStartCoord_ = add_box("lblStartCoord", QRect(540, 108, 114, 20));
     lblStartCoord_->setText(QStringLiteral("XXXX - YYYY"));
 
     add_label("Label3", QStringLiteral("These orders are valid until:"), QRect(10, 138, 176, 18));
     lblEndDate_ = add_box("lblEndDate", QRect(186, 136, 130, 20));
     auto* end = add_button("cmdEditEndDate", QStringLiteral("Edit"), QRect(322, 135, 50, 22));
-    add_label("Label7", QStringLiteral("Unit's position at end:"), QRect(386, 138, 130, 18));
+    add_label("Label7", QStringLiteral("Unit's position at end:"), QRect(400, 138, 140, 18));
     txtEndCoord_ = new QLineEdit(QStringLiteral("XXXX - YYYY"), this);
     txtEndCoord_->setObjectName(QStringLiteral("txtEndCoord"));
     txtEndCoord_->setAlignment(Qt::AlignCenter);
-    txtEndCoord_->setGeometry(516, 136, 114, 20);
+    txtEndCoord_->setGeometry(540, 136, 114, 20);
 
     connect(start, &QPushButton::clicked, this, [this] { cmdEditStartDate_Click(); });
     connect(end, &QPushButton::clicked, this, [this] { cmdEditEndDate_Click(); });
@@ -160,59 +178,64 @@ void FrmOrders::build_orders() {
 void FrmOrders::build_frames() {
     auto* fraSpeed = new QGroupBox(QStringLiteral("Movement speed"), this);
     fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
-    fraSpeed->setGeometry(10, 164, 620, 54);
+    fraSpeed->setGeometry(10, 164, 960, 54);
+    QHBoxLayout* speeds = option_row(fraSpeed);
     speed_ = new OptionGroup(this);
     for (int i = 0; i < static_cast<int>(kSpeedOptions.size()); ++i) {
         const OrderOption& o = kSpeedOptions[static_cast<std::size_t>(i)];
-        const int x = 8 + i * 98 + (i == kSpeedMixed ? 10 : 0);
-        speed_->add(option_button(fraSpeed, o, QRect(x, 20, 94, 26)), [this, stored = o.stored] {
+        if (i == kSpeedMixed) add_separator(speeds, fraSpeed, "Line2");
+        QPushButton* b = option_button(fraSpeed, o);
+        speeds->addWidget(b, 1);
+        speed_->add(b, [this, stored = o.stored] {
             vars_.speed = QString::fromLatin1(stored);
             vars_.haschanged = true;
         });
     }
-    add_line(fraSpeed, "Line2", QRect(8 + kSpeedMixed * 98 + 2, 18, 2, 30));
 
     auto* fraCombat = new QGroupBox(QStringLiteral("Combat mode - Defensive / Offensive"), this);
     fraCombat->setObjectName(QStringLiteral("fraCombatmode"));
-    fraCombat->setGeometry(10, 224, 620, 84);
+    fraCombat->setGeometry(10, 224, 960, 54);
+    QHBoxLayout* modes = option_row(fraCombat);
     combat_ = new OptionGroup(this);
     for (int i = 0; i < static_cast<int>(kCombatOptions.size()); ++i) {
         const OrderOption& o = kCombatOptions[static_cast<std::size_t>(i)];
-        // Four defensive modes above four offensive ones; "None" apart on the right.
-        const QRect r = i < 8 ? QRect(8 + (i % 4) * 120, i < 4 ? 20 : 52, 116, 26) : QRect(510, 20, 100, 58);
-        combat_->add(option_button(fraCombat, o, r), [this, stored = o.stored] {
+        // The four defensive modes, the four offensive ones, then "None".
+        if (i == 4) add_separator(modes, fraCombat, "Line3");
+        if (i == 8) add_separator(modes, fraCombat, "Line4");
+        QPushButton* b = option_button(fraCombat, o);
+        modes->addWidget(b, 1);
+        combat_->add(b, [this, stored = o.stored] {
             vars_.combat = QString::fromLatin1(stored);
             vars_.haschanged = true;
         });
     }
-    add_line(fraCombat, "Line3", QRect(8, 48, 476, 2));
-    add_line(fraCombat, "Line4", QRect(494, 18, 2, 62));
 }
 
 void FrmOrders::build_waypoints() {
-    add_line(this, "Line5", QRect(10, 314, 620, 2));
-    add_label("Label10", QStringLiteral("Waypoint data (optional)"), QRect(10, 320, 400, 22), 12, true);
+    add_line(this, "Line5", QRect(10, 284, 960, 2));
+    add_label("Label10", QStringLiteral("Waypoint data (optional)"), QRect(10, 290, 400, 22), 12, true);
     lstWaypoints_ = new QListWidget(this);
     lstWaypoints_->setObjectName(QStringLiteral("lstWaypoints"));
-    lstWaypoints_->setGeometry(10, 346, 400, 156);
+    lstWaypoints_->setGeometry(10, 316, 460, 104);
     lstWaypoints_->setUniformItemSizes(true);  // one line each: measured once, not per entry
     lstWaypoints_->addItem(kNoWaypoints);
 
-    auto* add = add_button("cmdAddwaypt", QStringLiteral("Add waypoints"), QRect(420, 346, 210, 24));
+    // Two columns beside the list, read row by row.
+    auto* add = add_button("cmdAddwaypt", QStringLiteral("Add waypoints"), QRect(480, 316, 240, 24));
     chkWayptTime_ = new QCheckBox(QStringLiteral("Add date, time && speed on the fly"), this);
     chkWayptTime_->setObjectName(QStringLiteral("chkWayptTime"));
-    chkWayptTime_->setGeometry(420, 372, 210, 22);
+    chkWayptTime_->setGeometry(730, 317, 240, 22);
     chkWayptTime_->setChecked(true);
-    auto* colour = add_button("cmdColor", QStringLiteral("Select color"), QRect(420, 398, 120, 24));
-    picColor_ = add_label("picColor", QString(), QRect(546, 400, 84, 20));
+    auto* colour = add_button("cmdColor", QStringLiteral("Select color"), QRect(480, 344, 130, 24));
+    picColor_ = add_label("picColor", QString(), QRect(616, 346, 104, 20));
     picColor_->setFrameShape(QFrame::Box);
     picColor_->setAutoFillBackground(true);
     set_colour_box(0);
     auto* edit = add_button("cmdEditwpt", QStringLiteral("Edit selected waypt's date/time"),
-                            QRect(420, 426, 210, 24));
+                            QRect(730, 344, 240, 24));
     auto* del = add_button("cmdDelwaypt", QStringLiteral("Delete selected waypoint"),
-                           QRect(420, 452, 210, 24));
-    auto* del_all = add_button("cmdDelall", QStringLiteral("Delete all waypoints"), QRect(420, 478, 210, 24));
+                           QRect(480, 372, 240, 24));
+    auto* del_all = add_button("cmdDelall", QStringLiteral("Delete all waypoints"), QRect(730, 372, 240, 24));
     edit->setEnabled(false);
     del->setEnabled(false);
 
@@ -222,15 +245,20 @@ void FrmOrders::build_waypoints() {
     connect(edit, &QPushButton::clicked, this, [this] { cmdEditwpt_Click(); });
     connect(del, &QPushButton::clicked, this, [this] { cmdDelwaypt_Click(); });
     connect(del_all, &QPushButton::clicked, this, [this] { cmdDelall_Click(); });
+    // An entry chosen with the arrow keys is a click as much as one chosen with the mouse; the
+    // list's own rebuilding selects nothing and so enables nothing.
     connect(lstWaypoints_, &QListWidget::itemClicked, this, [this] { lstWaypoints_Click(); });
+    connect(lstWaypoints_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstWaypoints_->selectedItems().isEmpty()) lstWaypoints_Click();
+    });
 }
 
 void FrmOrders::build_details() {
-    add_line(this, "Line6", QRect(10, 510, 620, 2));
-    add_label("Label8", QStringLiteral("Additional details (optional)"), QRect(10, 516, 400, 22), 12, true);
+    add_line(this, "Line6", QRect(10, 426, 960, 2));
+    add_label("Label8", QStringLiteral("Additional details (optional)"), QRect(10, 432, 400, 22), 12, true);
     txtFreetext_ = new QPlainTextEdit(this);
     txtFreetext_->setObjectName(QStringLiteral("txtFreetext"));
-    txtFreetext_->setGeometry(10, 542, 620, 126);
+    txtFreetext_->setGeometry(10, 456, 620, 110);
     txtFreetext_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtFreetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFreetext_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -240,20 +268,21 @@ void FrmOrders::build_details() {
             "Please note that in order to keep the text report easy to read, it is recomended that you "
             "keep the lines within the width of the text-box. Press ENTER to start a new line instead "
             "of continuing to write beyond the right edge."),
-        QRect(10, 670, 620, 40));
+        QRect(640, 456, 330, 110));
     info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* clear_text = add_button("cmdClearFreetext", QStringLiteral("Clear all text"),
-                                  QRect(10, 714, 110, 24));
-    auto* report = add_button("cmdReport", QStringLiteral("Generate text report"), QRect(126, 714, 150, 24));
-    auto* recalc = add_button("cmdRecalc", QStringLiteral("Recalculate speed"), QRect(330, 714, 140, 24));
+                                  QRect(10, 572, 110, 24));
+    auto* report = add_button("cmdReport", QStringLiteral("Generate text report"), QRect(126, 572, 150, 24));
+    auto* recalc = add_button("cmdRecalc", QStringLiteral("Recalculate speed"), QRect(670, 572, 140, 24));
     auto* recalc_time = add_button("cmdRecalcTime", QStringLiteral("Recalculate date/time"),
-                                   QRect(476, 714, 154, 24));
-    add_line(this, "Line7", QRect(10, 744, 620, 2));
-    auto* save = add_button("cmdSave", QStringLiteral("Save"), QRect(10, 750, 100, 24));
-    auto* clear = add_button("cmdClear", QStringLiteral("Clear all"), QRect(116, 750, 100, 24));
-    auto* reset = add_button("cmdReset", QStringLiteral("Reset and exit"), QRect(222, 750, 120, 24));
-    auto* cancel = add_button("cmdCancel", QStringLiteral("Cancel"), QRect(530, 750, 100, 24));
+                                   QRect(816, 572, 154, 24));
+    add_line(this, "Line7", QRect(10, 602, 960, 2));
+    auto* save = add_button("cmdSave", QStringLiteral("Save"), QRect(10, 610, 100, 24));
+    auto* clear = add_button("cmdClear", QStringLiteral("Clear all"), QRect(116, 610, 100, 24));
+    auto* reset = add_button("cmdReset", QStringLiteral("Reset and exit"), QRect(222, 610, 120, 24));
+    auto* cancel = add_button("cmdCancel", QStringLiteral("Cancel"), QRect(870, 610, 100, 24));
 
     connect(txtFreetext_, &QPlainTextEdit::textChanged, this, [this] { txtFreetext_Change(); });
     connect(clear_text, &QPushButton::clicked, this, [this] { cmdClearFreetext_Click(); });

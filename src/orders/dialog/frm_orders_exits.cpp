@@ -1,6 +1,7 @@
 // frmOrders: Save, Cancel, Clear all, Clear all text, Reset and exit.
 
 #include "model/state.h"
+#include "orders/end_coordinate.h"
 #include "orders/dialog/frm_orders.h"
 #include "orders/dialog/path_edit.h"
 #include "platform/ui/option_group.h"

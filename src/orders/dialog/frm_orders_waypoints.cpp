@@ -2,6 +2,7 @@
 // that hand the path to the map, the recalculations and the report.
 
 #include "model/state.h"
+#include "orders/calendar.h"
 #include "orders/dialog/frm_orders.h"
 #include "orders/dialog/path_edit.h"
 #include "platform/core/conventions.h"
@@ -126,7 +127,7 @@ void FrmOrders::edit_waypoint(int s) {
     // The later dates move by as much as this one did; they are worked out before anything is
     // written, so a shift that cannot be made leaves the record as it was.
     if (s < path_nodes_in_use(u)) {
-        const auto delta = seconds_between(tagged_text(d0), tagged_text(d1));
+        const auto delta = text_seconds_between(tagged_text(d0), tagged_text(d1));
         Unit moved = u;
         if (!delta || !shift_later_dates(moved, s, *delta)) throw RunTimeError(err::kIllegalFunctionCall);
         u.wpt_datetime = moved.wpt_datetime;
@@ -148,7 +149,7 @@ QString FrmOrders::ask_orders_datetime(const QString& shown) const {
 
 void FrmOrders::cmdEditStartDate_Click() {
     const QString r = ask_orders_datetime(lblCurdate_->text());
-    const auto later = seconds_between(lblEndDate_->text(), r);
+    const auto later = text_seconds_between(lblEndDate_->text(), r);
     if (later && *later > 0) lblEndDate_->setText(r);
     lblCurdate_->setText(r);
 }
@@ -157,7 +158,7 @@ void FrmOrders::cmdEditEndDate_Click() {
     const QString before = lblEndDate_->text();
     QString r = ask_orders_datetime(before);
     for (;;) {
-        const auto after_start = seconds_between(lblCurdate_->text(), r);
+        const auto after_start = text_seconds_between(lblCurdate_->text(), r);
         if (!after_start || *after_start >= 0) break;
         ui().message_box(QStringLiteral("Date/time at end cannot be earlier then date/time at start!"),
                          MsgButtons::OK, MsgIcon::None);

@@ -1,6 +1,6 @@
 #pragma once
-// What the orders dialog decides without a window: the texts its option buttons stand for, the
-// test of a typed end coordinate, and how a waypoint's speed is shown and stored.
+// What the orders dialog decides without a window: the texts its option buttons stand for and
+// how a waypoint's speed is shown and stored. (The end coordinate's test is orders/end_coordinate.h.)
 
 #include "model/tagged_value.h"
 
@@ -46,13 +46,6 @@ int option_for(const std::array<OrderOption, N>& options, const QString& stored)
         if (stored == QLatin1String(options[i].stored)) return static_cast<int>(i);
     return -1;
 }
-
-// Blanks around it, an optional sign, digits with at most one decimal point, at least one digit.
-bool reads_as_number(const QString& text);
-
-// The end coordinate "EE.ee - NN.nn" as Save tests it: characters 1-2 or 4-5 must read as a
-// number, and so must the last four or characters 9-10. Four digits without points pass too.
-bool end_coord_accepted(const QString& text);
 
 // The path colour: an empty value (or one of no colour kind) is black.
 std::int32_t colour_value(const TaggedValue& v);

@@ -3,46 +3,15 @@
 #include "interaction/distance.h"
 #include "map/grid_reference.h"
 #include "model/state.h"
-#include "orders/datetime_text.h"
+#include "orders/calendar.h"
 #include "orders/dialog/orders_rules.h"
 #include "platform/core/conventions.h"
 
-#include <QDate>
 #include <algorithm>
 #include <array>
 #include <vector>
 
 namespace vimra {
-
-namespace {
-
-constexpr std::int64_t kDay = 86400;
-
-std::int64_t moment(const CalendarDateTime& c) {
-    const std::int64_t day = QDate(c.year, c.month, c.day).toJulianDay();
-    return day * kDay + c.hour * 3600 + c.minute * 60 + c.second;
-}
-
-std::optional<CalendarDateTime> calendar_at(std::int64_t seconds) {
-    std::int64_t day = seconds / kDay;
-    std::int64_t rest = seconds % kDay;
-    if (rest < 0) {
-        rest += kDay;
-        --day;
-    }
-    const QDate d = QDate::fromJulianDay(day);
-    if (!d.isValid()) return std::nullopt;
-    CalendarDateTime c{d.year(),
-                       d.month(),
-                       d.day(),
-                       static_cast<int>(rest / 3600),
-                       static_cast<int>(rest % 3600 / 60),
-                       static_cast<int>(rest % 60)};
-    if (!is_valid(c)) return std::nullopt;
-    return c;
-}
-
-}  // namespace
 
 int path_nodes_in_use(const Unit& u) { return std::clamp<int>(u.wpt_count, 0, kMaxPathNodes); }
 
@@ -100,31 +69,13 @@ std::int32_t committed_path_length(const State& s, const Unit& u) {
     return total;
 }
 
-std::optional<std::int64_t> seconds_between(const QString& from, const QString& to) {
-    const auto a = parse_datetime_text(from);
-    const auto b = parse_datetime_text(to);
-    if (!a || !b) return std::nullopt;
-    return moment(*b) - moment(*a);
-}
-
-std::optional<QString> add_seconds(const QString& text, std::int64_t seconds) {
-    const auto c = parse_datetime_text(text);
-    if (!c) return std::nullopt;
-    // Far beyond any calendar date: refused before the sum could wrap.
-    constexpr std::int64_t kLimit = std::int64_t{400000} * 366 * kDay;
-    if (seconds > kLimit || seconds < -kLimit) return std::nullopt;
-    const auto r = calendar_at(moment(*c) + seconds);
-    if (!r) return std::nullopt;
-    return format_datetime_text(*r);
-}
-
 bool shift_later_dates(Unit& u, int k, std::int64_t seconds) {
     const int n = path_nodes_in_use(u);
     std::array<std::optional<QString>, kMaxPathNodes + 1> moved{};
     for (int j = std::max(k + 1, 1); j <= n; ++j) {
         const TaggedValue& d = u.wpt_datetime[static_cast<std::size_t>(j)];
         if (d.is_blank()) continue;
-        moved[static_cast<std::size_t>(j)] = add_seconds(tagged_text(d), seconds);
+        moved[static_cast<std::size_t>(j)] = text_plus_seconds(tagged_text(d), seconds);
         if (!moved[static_cast<std::size_t>(j)]) return false;
     }
     for (int j = std::max(k + 1, 1); j <= n; ++j) {

@@ -3,14 +3,13 @@
 // node, the lengths the dialogs show, and moving later arrival times along. Node 1 is the start;
 // waypoint k (k >= 2) is list entry k - 2.
 //
-// Dates are plain calendar moments counted in whole seconds: no time zone, no daylight saving.
+// Dates are counted by the orders' calendar (orders/calendar.h): whole seconds, no time zone.
 
 #include "model/map_point.h"
 #include "model/tagged_value.h"
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 namespace vimra {
 
@@ -39,13 +38,6 @@ std::int32_t node_leg(const State& s, const Unit& u, int a, int b);
 // The committed path in hundredths of a kilometre: the legs' lengths added to a running total
 // that is rounded after each leg.
 std::int32_t committed_path_length(const State& s, const Unit& u);
-
-// Seconds from `from` to `to`, negative when `to` is earlier; nullopt when either is no date.
-std::optional<std::int64_t> seconds_between(const QString& from, const QString& to);
-
-// The date/time text `seconds` after `text`; nullopt when `text` is no date or the result lies
-// outside the calendar's years.
-std::optional<QString> add_seconds(const QString& text, std::int64_t seconds);
 
 // Moves the date of every node after k that has one by `seconds`. Every new date is worked out
 // before any is written: when one cannot be (no date, out of the calendar) nothing changes and

@@ -27,7 +27,7 @@ bool checks_pass(const UnitReportInput& in, const std::function<void()>& refuse_
         tell(QStringLiteral("You must select a combat mode."));
         return false;
     }
-    if (!end_coord_readable(in.end_coord)) {
+    if (!end_coord_accepted(in.end_coord)) {
         tell(
             QStringLiteral("Incorrect format on End-Coordinates. Either enter a new one or add a waypoint."));
         if (refuse_end_coord) refuse_end_coord();

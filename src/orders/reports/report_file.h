@@ -12,7 +12,8 @@ int write_report_file(const QString& path, const QString& text);
 
 // A file name proposed from a unit's name: path separators, control characters and other
 // characters no file name may hold become "_", and ".." cannot occur, so the name always
-// names a file in the folder the dialog shows.
+// names a file in the folder the dialog shows; a long name is cut so that, with ".txt", it
+// takes no more than the 255 bytes a folder entry holds.
 QString report_file_name(const QString& unit_name);
 
 }  // namespace vimra

@@ -5,8 +5,6 @@
 #include "orders/reports/report_text.h"
 #include "platform/core/conventions.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <algorithm>
 
 namespace vimra {
@@ -115,14 +113,30 @@ void unit_block(ReportText& r, const State& s, const Unit& u, const UnitIconStat
     r.line(kRule81);
 }
 
+// A locale's long time form with its time-zone field taken out, and the brackets, comma or blank
+// that only set that field apart ("HH:mm:ss t", "H:mm:ss (t)", "h:mm:ss AP, t", "t HH:mm:ss").
+QString without_time_zone(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u't') continue;
+        out += c;
+    }
+    out.replace(QStringLiteral("()"), QString()).replace(QStringLiteral("[]"), QString());
+    while (!out.isEmpty() && (out.back().isSpace() || out.back() == u',')) out.chop(1);
+    while (!out.isEmpty() && out.front().isSpace()) out.remove(0, 1);
+    return out;
+}
+
 }  // namespace
 
-QString local_time_of_writing() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    return locale.toString(now.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(now.time(), QLocale::LongFormat);
+QString time_of_writing(const QDateTime& at, const QLocale& locale) {
+    return locale.toString(at.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(at.time(), without_time_zone(locale.timeFormat(QLocale::LongFormat)));
 }
+
+QString local_time_of_writing() { return time_of_writing(QDateTime::currentDateTime(), QLocale::system()); }
 
 QString unit_list_text(const UnitListInput& in) {
     ReportText r;

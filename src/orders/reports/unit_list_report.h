@@ -2,6 +2,8 @@
 // The detailed unit lists: "DETAILED OVERVIEW REPORT" of every unit slot in use and "SINGLE UNIT
 // DETAILED REPORT" of the selected unit, made from the unit records and their icons.
 
+#include <QDateTime>
+#include <QLocale>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -28,7 +30,10 @@ struct UnitListInput {
     QString compiled_at;  // the local date and time of writing, as the system shows them
 };
 
-// The local short date, a space and the local time, as the header prints them.
+// The short date, a space and the time with its seconds, in `locale`'s forms but without the time
+// zone's name that some of them carry: "31.12.03 14:03:22".
+QString time_of_writing(const QDateTime& at, const QLocale& locale);
+// The same now, in the user's local settings, as the header prints it.
 QString local_time_of_writing();
 
 // The report's text, every line ended by CR LF.

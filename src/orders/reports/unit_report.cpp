@@ -11,15 +11,6 @@ namespace {
 
 const QString kRule91 = QString(91, u'-');
 
-// Readable as a number by the program's number parser: an empty text is not.
-bool numeric(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
-
 void force_elements(ReportText& r, const Unit& u) {
     const int count = std::clamp<int>(u.force_count, 0, kMaxForceElements);
     if (count == 0) return;
@@ -41,8 +32,10 @@ QString padded_entry(const QString& entry) {
     return entry;
 }
 
+// Only the placeholder leaves the block out: a list emptied by deleting its only waypoint still
+// gives the header and the two empty lines.
 void waypoints(ReportText& r, const UnitReportInput& in) {
-    if (in.waypoints.isEmpty() || in.waypoints.first() == kNoWaypointsEntry) return;
+    if (!in.waypoints.isEmpty() && in.waypoints.first() == kNoWaypointsEntry) return;
     const Unit& u = *in.unit;
     r.line(QStringLiteral(
         "WAYPOINT INFO      EAST   NORTH      DATE     TIME   SPEED   WAYPT. DIST. ACCUMULATED DIST."));
@@ -65,12 +58,6 @@ void waypoints(ReportText& r, const UnitReportInput& in) {
 }
 
 }  // namespace
-
-bool end_coord_readable(const QString& text) {
-    const bool east = numeric(text.left(2)) || numeric(text.mid(3, 2));
-    const bool north = numeric(text.right(4)) || numeric(text.mid(8, 2));
-    return east && north;
-}
 
 std::int64_t report_leg(const Unit& u, int node, int pixperkm) {
     const MapPoint& a = u.wpt_points[static_cast<std::size_t>(node - 1)];

@@ -3,6 +3,7 @@
 // dialog shows at the moment, also choices not yet saved.
 
 #include "model/unit.h"
+#include "orders/end_coordinate.h"  // the report checks the end coordinate as Save does
 
 #include <QString>
 #include <QStringList>
@@ -19,16 +20,11 @@ struct UnitReportInput {
     QString end_coord;              // txtEndCoord
     QString end_date;               // lblEndDate
     QString free_text;              // txtFreetext
-    QStringList waypoints;          // lstWaypoints, or the single entry "(no waypoints added)"
+    QStringList waypoints;          // lstWaypoints: its entries, "(no waypoints added)", or none
     int pixperkm = 50;
 };
 
 inline const QString kNoWaypointsEntry = QStringLiteral("(no waypoints added)");
-
-// Whether an end coordinate text passes the report's check: its easting (the first two or the
-// fourth and fifth characters) and its northing (the last four or the ninth and tenth) must each
-// show a number somewhere. "XXXX - YYYY" fails, "12.34 - 56.78" passes.
-bool end_coord_readable(const QString& text);
 
 // The leg from node i - 1 to node i in hundredths of a kilometre.
 std::int64_t report_leg(const Unit& u, int node, int pixperkm);

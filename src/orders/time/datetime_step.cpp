@@ -1,7 +1,7 @@
 #include "orders/time/datetime_step.h"
 
 #include "orders/datetime_text.h"
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 
 #include <optional>
 

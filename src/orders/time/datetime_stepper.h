@@ -1,9 +1,9 @@
 #pragma once
 // The part the three date/time dialogs share: lblFullDate with the step buttons in five columns,
-// one over and under each field of the shown text (month, day, year, hour, minute). In each
-// column the single-step adding button sits directly above the date, the large-step one above
-// it; the subtracting buttons mirror them below. The buttons only report their step; what the
-// step does with the value is the dialog's.
+// one over and under each field of the shown text (month, day, year, hour, minute), each column
+// centred on its field. In each column the single-step adding button sits directly above the
+// date, the large-step one above it; the subtracting buttons mirror them below. The buttons only
+// report their step; what the step does with the value is the dialog's.
 
 #include "model/tagged_value.h"
 #include "orders/time/datetime_step.h"
@@ -27,6 +27,8 @@ public:
     std::function<void(StepUnit, int)> on_step;
 
 private:
+    void place();
+
     QLabel* lblFullDate_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "orders/time/frm_datetime.h"
 
-#include "app/startup/config_files.h"
-#include "app/startup/default_datetime_file.h"
+#include "files/default_datetime_file.h"
 #include "model/state.h"
 #include "orders/time/datetime_stepper.h"
 #include "orders/time/dialog_parts.h"

@@ -1,8 +1,6 @@
 #include "orders/time/frm_waypt_datetime_speed.h"
 
-#include "app/startup/frm_error.h"
-#include "model/state.h"
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 #include "orders/time/datetime_stepper.h"
 #include "orders/time/dialog_parts.h"
 #include "orders/time/speed_text.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/ui_services.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vimra {
 
@@ -52,6 +52,17 @@ QFrame* rule(QWidget* parent, const char* name) {
     return line;
 }
 
+// Wide enough for the text in two lines, broken at the blank that makes the longer line shortest.
+int two_line_width(const QLabel* label) {
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    int best = fm.horizontalAdvance(text);
+    for (qsizetype i = text.indexOf(u' '); i >= 0; i = text.indexOf(u' ', i + 1))
+        best = std::min(best,
+                        std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1))));
+    return best + 2 * fm.averageCharWidth();
+}
+
 QToolButton* speed_button(QWidget* parent, const char* name, const char* tooltip, bool up) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -62,9 +73,8 @@ QToolButton* speed_button(QWidget* parent, const char* name, const char* tooltip
 
 }  // namespace
 
-FrmWayptDateTimeSpeed::FrmWayptDateTimeSpeed(State& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state) {
+FrmWayptDateTimeSpeed::FrmWayptDateTimeSpeed(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmWayptDateTimeSpeed"));
 
     lblPrevText_ = named_label(this, "lblPrevText", {});
@@ -116,10 +126,16 @@ FrmWayptDateTimeSpeed::FrmWayptDateTimeSpeed(State& state, QWidget* parent)
 
 void FrmWayptDateTimeSpeed::build_speed(QWidget* box) {
     lblSpeed_ = bordered(named_label(box, "lblSpeed", kNoSpeedText));
+    // The speed and the note change while the dialog is open; neither may move the buttons.
+    lblSpeed_->setFixedWidth(lblSpeed_->fontMetrics().horizontalAdvance(QStringLiteral("-100.00")) + 8);
     lblSpeedText_ = named_label(box, "lblSpeedText",
                                 QStringLiteral("(current date/time same as previous, cannot compute speed)"));
     lblSpeedText_->setWordWrap(true);
-    lblSpeedText_->setMaximumWidth(150);
+    lblSpeedText_->setFixedWidth(two_line_width(lblSpeedText_));
+    lblSpeedText_->setFixedHeight(lblSpeedText_->heightForWidth(lblSpeedText_->width()));
+    QSizePolicy keep = lblSpeedText_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblSpeedText_->setSizePolicy(keep);
     QPalette red = lblSpeedText_->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     lblSpeedText_->setPalette(red);
@@ -156,7 +172,12 @@ void FrmWayptDateTimeSpeed::Form_Load() {
 void FrmWayptDateTimeSpeed::show_value() { lblFullDate()->setText(shown_datetime(wayptdatetime)); }
 
 void FrmWayptDateTimeSpeed::report_failure(int number) {
-    show_error(state_, kFailurePlace, RunTimeError(number), this);
+    const RunTimeError error(number);
+    if (report_error) {
+        report_error(kFailurePlace, error);
+        return;
+    }
+    ui().message_box(error_window_text(kFailurePlace, number), MsgButtons::OK, MsgIcon::Critical);
 }
 
 void FrmWayptDateTimeSpeed::date_step(StepUnit unit, int amount) {

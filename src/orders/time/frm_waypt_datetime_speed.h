@@ -28,15 +28,15 @@ class QToolButton;
 
 namespace vimra {
 
-struct State;
 class DateTimeStepper;
+class RunTimeError;
 
 inline const QString kNoSpeedText = QStringLiteral("####");
 
 class FrmWayptDateTimeSpeed : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmWayptDateTimeSpeed(State& state, QWidget* parent = nullptr);
+    explicit FrmWayptDateTimeSpeed(QWidget* parent = nullptr);
 
     // --- public variables ---
     TaggedValue wayptdatetime;
@@ -52,6 +52,8 @@ public:
     int path_nodes = 0;       // while placing: the path's nodes, this waypoint included
     // The orders dialog's shown start (lblCurdate): the first waypoint set before it moves it.
     std::function<void(const QString&)> set_orders_start;
+    // The error window, as the program passes it in; without one a message box tells the same.
+    std::function<void(const QString& place, const RunTimeError& error)> report_error;
 
     QLabel* lblPrevText() const { return lblPrevText_; }
     QLabel* lblPrevDate() const { return lblPrevDate_; }
@@ -86,7 +88,6 @@ private:
     void show_value();
     void report_failure(int number);
 
-    State& state_;
     DateTimeStepper* stepper_ = nullptr;
     QLabel* lblPrevText_ = nullptr;
     QLabel* lblPrevDate_ = nullptr;

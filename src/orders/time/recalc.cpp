@@ -1,7 +1,7 @@
 #include "orders/time/recalc.h"
 
 #include "orders/datetime_text.h"
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 #include "orders/time/speed_text.h"
 #include "platform/core/conventions.h"
 #include "platform/ui/ui_services.h"
@@ -68,8 +68,8 @@ RecalcOutcome recalc_speed_of(Unit& unit, const QString& shown_start, int pixper
         if (!dates[j + 1]) return {RecalcRefusal::MissingDate, j + 1};
         const std::int64_t seconds = seconds_between(*dates[j], *dates[j + 1]);
         if (seconds == 0) return {RecalcRefusal::ZeroDuration, j + 1};
+        if (seconds < 0) return {RecalcRefusal::BackInTime, j + 1};
         const std::int64_t metres = leg_metres(unit, j, pixperkm);
-        if (metres == 0) return {RecalcRefusal::ZeroLength, j + 1};
         speeds[j + 1] = static_cast<float>(static_cast<double>(metres) / static_cast<double>(seconds) * 3.6);
     }
     for (int k = 2; k <= unit.wpt_count; ++k) unit.wpt_speed[k] = TaggedValue::of_single(speeds[k]);
@@ -111,8 +111,8 @@ QString recalc_refusal_text(const RecalcOutcome& outcome) {
         case RecalcRefusal::ZeroDuration:
             return waypoint_name(outcome.node) +
                    QStringLiteral(" has the same date/time as the point before it.");
-        case RecalcRefusal::ZeroLength:
-            return waypoint_name(outcome.node) + QStringLiteral(" lies on the point before it.");
+        case RecalcRefusal::BackInTime:
+            return waypoint_name(outcome.node) + QStringLiteral(" is earlier than the point before it.");
         case RecalcRefusal::ZeroSpeed:
             return waypoint_name(outcome.node) + QStringLiteral(" has a speed of 0.");
         case RecalcRefusal::PastCalendar:

@@ -17,7 +17,7 @@ enum class RecalcRefusal {
     MissingSpeed,  // a waypoint without speed (the check both recalculations make)
     MissingDate,   // a node whose date is needed has none, or none that reads as a date
     ZeroDuration,  // recalculate speed: a leg whose two ends have the same date/time
-    ZeroLength,    // recalculate speed: a leg that does not move (no speed can follow)
+    BackInTime,    // recalculate speed: a leg that ends before it starts
     ZeroSpeed,     // recalculate date/time: a waypoint whose speed is 0
     PastCalendar,  // recalculate date/time: an arrival after Dec 31 9999
 };
@@ -31,7 +31,9 @@ struct RecalcOutcome {
 // even (hundredths of a kilometre), then the square root of the sum of squares times 10, rounded.
 std::int64_t leg_metres(const Unit& unit, int j, int pixperkm);
 
-// Each waypoint's speed from its leg and the dates at both ends; dates stay.
+// Each waypoint's speed from its leg and the dates at both ends; dates stay. A leg that does not
+// move gets 0 km/h (the unit waits there); a leg that takes no time or ends before it starts has
+// no speed, and the path is refused, as the waypoint dialog refuses such a date.
 RecalcOutcome recalc_speed_of(Unit& unit, const QString& shown_start, int pixperkm);
 
 // Each waypoint's date from the one before it, its leg and its speed; speeds stay.

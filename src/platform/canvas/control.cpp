@@ -26,6 +26,10 @@ Control::~Control() = default;
 
 const QString& Control::name() const { return array_ ? array_->name() : kNoName; }
 
+QString control_place(const QString& array_name, int index) {
+    return array_name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 namespace {
 QRect whole_pixels(const QRectF& g) {
     return QRect(whole(g.left()), whole(g.top()), whole(g.width()), whole(g.height()));

@@ -18,6 +18,10 @@ class ControlArrayBase;
 
 enum class ControlKind { Image, Label, Shape, Line };
 
+// An element as an error report names it: "imgUnit(3)". Made from copies, so that it can be made
+// after a handler unloaded the element.
+QString control_place(const QString& array_name, int index);
+
 class Control {
 public:
     virtual ~Control();

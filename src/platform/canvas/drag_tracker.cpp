@@ -2,10 +2,10 @@
 
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/twips.h"
+#include "platform/core/escaped_error.h"
 
 #include <QApplication>
 #include <cmath>
-#include <exception>
 
 namespace vimra {
 
@@ -38,13 +38,15 @@ QPointF twips_inside(const Control& control, const QPointF& local) {
     return QPointF(pixels_to_twips(local.x() - origin.x()), pixels_to_twips(local.y() - origin.y()));
 }
 
+// What a handler throws is reported here, before it could unwind through Qt's mouse dispatch.
 template <class F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qWarning("drag handler failed: %s", e.what());
-    }
+void guarded(Control* control, MapPicture& picture, QEvent::Type type, F&& f) {
+    const QString name = control ? control->name() : QString();
+    const int index = control ? control->index() : 0;
+    run_handler(f, [&] {
+        return control ? escaped_error_place(control_place(name, index), type)
+                       : escaped_error_place(&picture, type);
+    });
 }
 
 }  // namespace
@@ -53,23 +55,27 @@ void guarded(F&& f) {
 struct DragAccess {
     static void over(MapPicture& picture, Control* control, Control& source, const QPointF& local,
                      DragState state) {
+        const QEvent::Type type = state == DragState::Enter   ? QEvent::DragEnter
+                                  : state == DragState::Leave ? QEvent::DragLeave
+                                                              : QEvent::DragMove;
         if (control) {
             auto f = control->array()->handlers().drag_over;
             const QPointF t = twips_inside(*control, local);
-            if (f) guarded([&] { f(control->index(), source, t.x(), t.y(), state); });
+            if (f) guarded(control, picture, type, [&] { f(control->index(), source, t.x(), t.y(), state); });
         } else {
             auto f = picture.handlers().drag_over;
-            if (f) guarded([&] { f(source, local.x(), local.y(), state); });
+            if (f) guarded(nullptr, picture, type, [&] { f(source, local.x(), local.y(), state); });
         }
     }
     static void dropped(MapPicture& picture, Control* control, Control& source, const QPointF& local) {
         if (control) {
             auto f = control->array()->handlers().drag_drop;
             const QPointF t = twips_inside(*control, local);
-            if (f) guarded([&] { f(control->index(), source, t.x(), t.y()); });
+            if (f)
+                guarded(control, picture, QEvent::Drop, [&] { f(control->index(), source, t.x(), t.y()); });
         } else {
             auto f = picture.handlers().drag_drop;
-            if (f) guarded([&] { f(source, local.x(), local.y()); });
+            if (f) guarded(nullptr, picture, QEvent::Drop, [&] { f(source, local.x(), local.y()); });
         }
     }
     static void outline(MapPicture* picture, const QRect& rect) {

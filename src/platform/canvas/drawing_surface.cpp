@@ -138,22 +138,18 @@ void DrawingSurface::circle(double x, double y, double radius, std::optional<std
     attr_.current_y = y;
 }
 
-void DrawingSurface::polygon(const MapPoint* points, int count) {
-    if (count < 2 || !points) return;
-    QPolygon poly(count);
-    for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
-    run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        draw(p, points_figure(Figure::Kind::Polygon, poly), figure_style(a, a.fore_colour, true),
+void DrawingSurface::polygon(const QPolygon& points) {
+    if (points.size() < 2) return;
+    run([points](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        draw(p, points_figure(Figure::Kind::Polygon, points), figure_style(a, a.fore_colour, true),
              a.draw_width);
     });
 }
 
-void DrawingSurface::polyline(const MapPoint* points, int count) {
-    if (count < 2 || !points) return;
-    QPolygon poly(count);
-    for (int i = 0; i < count; ++i) poly[i] = QPoint(points[i].x, points[i].y);
-    run([poly](QPainter& p, const DrawAttributes& a, const QRegion*) {
-        draw(p, points_figure(Figure::Kind::Polyline, poly), figure_style(a, a.fore_colour, false),
+void DrawingSurface::polyline(const QPolygon& points) {
+    if (points.size() < 2) return;
+    run([points](QPainter& p, const DrawAttributes& a, const QRegion*) {
+        draw(p, points_figure(Figure::Kind::Polyline, points), figure_style(a, a.fore_colour, false),
              a.draw_width);
     });
 }

@@ -13,11 +13,11 @@
 //   background until the next clear.
 // Clearing (cls) puts the background back: the back colour with the background picture at 0, 0.
 
-#include "model/map_point.h"
 #include "platform/canvas/draw_rules.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QRegion>
 #include <QString>
 #include <cstdint>
@@ -66,9 +66,9 @@ public:
     void circle(double x, double y, double radius, std::optional<std::int32_t> colour = {},
                 std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
     // A closed polygon (pen outline, fill style interior, alternate filling) and an open
-    // polyline; fewer than two points draw nothing.
-    void polygon(const MapPoint* points, int count);
-    void polyline(const MapPoint* points, int count);
+    // polyline through points in the picture's pixels; fewer than two points draw nothing.
+    void polygon(const QPolygon& points);
+    void polyline(const QPolygon& points);
     // Text with its top-left corner at the text position, in the pen colour and the surface font.
     // With new_line the text position goes to the start of the next line (x 0), otherwise it
     // moves right past the text.

@@ -6,26 +6,17 @@
 #include "platform/canvas/drag_tracker.h"
 #include "platform/canvas/map_picture.h"
 #include "platform/canvas/twips.h"
+#include "platform/core/escaped_error.h"
 
 #include <QMouseEvent>
-#include <exception>
 
 namespace vimra {
 
-namespace {
-
-template <class F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qWarning("mouse handler failed: %s", e.what());
-    }
-}
-
-}  // namespace
-
+// What a handler throws is reported here, before it could unwind through Qt's mouse dispatch.
 void MapPicture::deliver_mouse(MouseKind kind, Control* control, int button, int shift, QPointF point) {
+    const QEvent::Type type = kind == MouseKind::Down   ? QEvent::MouseButtonPress
+                              : kind == MouseKind::Move ? QEvent::MouseMove
+                                                        : QEvent::MouseButtonRelease;
     if (control) {
         const ArrayHandlers& h = control->array()->handlers();
         auto f = kind == MouseKind::Down ? h.mouse_down : kind == MouseKind::Move ? h.mouse_move : h.mouse_up;
@@ -34,12 +25,17 @@ void MapPicture::deliver_mouse(MouseKind kind, Control* control, int button, int
         const double x = pixels_to_twips(point.x() - origin.x());
         const double y = pixels_to_twips(point.y() - origin.y());
         const int index = control->index();
-        guarded([&] { f(index, button, shift, x, y); });
+        const QString name = control->name();
+        run_handler([&] { f(index, button, shift, x, y); },
+                    [&] { return escaped_error_place(control_place(name, index), type); });
     } else {
         auto f = kind == MouseKind::Down   ? handlers_.mouse_down
                  : kind == MouseKind::Move ? handlers_.mouse_move
                                            : handlers_.mouse_up;
-        if (f) guarded([&] { f(button, shift, point.x(), point.y()); });
+        if (f) {
+            run_handler([&] { f(button, shift, point.x(), point.y()); },
+                        [&] { return escaped_error_place(this, type); });
+        }
     }
 }
 
@@ -47,9 +43,14 @@ void MapPicture::deliver_dbl_click(Control* control) {
     if (control) {
         auto f = control->array()->handlers().dbl_click;
         const int index = control->index();
-        if (f) guarded([&] { f(index); });
+        const QString name = control->name();
+        if (f) {
+            run_handler(
+                [&] { f(index); },
+                [&] { return escaped_error_place(control_place(name, index), QEvent::MouseButtonDblClick); });
+        }
     } else if (auto f = handlers_.dbl_click) {
-        guarded([&] { f(); });
+        run_handler([&] { f(); }, [&] { return escaped_error_place(this, QEvent::MouseButtonDblClick); });
     }
 }
 

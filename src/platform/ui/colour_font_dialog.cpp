@@ -17,7 +17,7 @@ bool ColourFontDialog::show_colour() {
 bool ColourFontDialog::show_font() {
     FontChoice offered = font;
     offered.colour = colour;
-    const std::optional<FontChoice> chosen = ui().choose_font(offered);
+    const std::optional<FontChoice> chosen = ui().choose_font(offered, faces);
     if (!chosen) {
         if (cancel_error) throw RunTimeError(err::kCancel);
         return false;

@@ -14,6 +14,8 @@ public:
     std::int32_t colour = 0;    // before: offered; after: chosen (red in the low byte)
     FontChoice font;            // before: offered (its colour is replaced by `colour`); after: chosen
     bool cancel_error = false;  // a cancel throws RunTimeError(err::kCancel)
+    // The faces the font dialog offers.
+    FontFaces faces = FontFaces::All;
 
     // True when the user chose; false on cancel (or the error above), and then nothing changes.
     bool show_colour();

@@ -14,7 +14,7 @@
 
 namespace vimra {
 
-FontChooser::FontChooser(const FontChoice& initial, QWidget* parent)
+FontChooser::FontChooser(const FontChoice& initial, FontFaces faces, QWidget* parent)
     : QDialog(parent),
       face_(new QFontComboBox(this)),
       size_(new QDoubleSpinBox(this)),
@@ -28,6 +28,8 @@ FontChooser::FontChooser(const FontChoice& initial, QWidget* parent)
     setObjectName(QStringLiteral("fontChooser"));
     setWindowTitle(tr("Font"));
     face_->setObjectName(QStringLiteral("face"));
+    face_->setFontFilters(faces == FontFaces::Scalable ? QFontComboBox::ScalableFonts
+                                                       : QFontComboBox::AllFonts);
     size_->setObjectName(QStringLiteral("size"));
     size_->setRange(1.0, 1638.0);
     size_->setDecimals(2);

@@ -17,7 +17,7 @@ namespace vimra {
 class FontChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit FontChooser(const FontChoice& initial, QWidget* parent = nullptr);
+    FontChooser(const FontChoice& initial, FontFaces faces, QWidget* parent = nullptr);
     FontChoice choice() const;
 
 private:

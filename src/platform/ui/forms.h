@@ -6,10 +6,16 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <memory>
 
 namespace vimra {
+
+// The most a desktop's frame adds around a window: borders of 8 pixels and a title bar of 31.
+// Every window is laid out to fit, with it, the work area of a 1366 x 768 laptop (1366 x 728
+// above its task bar).
+inline constexpr QSize kWindowFrameAllowance(16, 39);
 
 // Shows the dialog modally and returns when it hides itself (or is closed).
 void show_modal(QDialog& dialog);

@@ -116,8 +116,8 @@ std::optional<std::int32_t> QtUiServices::choose_colour(std::int32_t initial) {
     return from_qcolor(chosen);
 }
 
-std::optional<FontChoice> QtUiServices::choose_font(const FontChoice& initial) {
-    FontChooser dialog(initial, dialog_parent());
+std::optional<FontChoice> QtUiServices::choose_font(const FontChoice& initial, FontFaces faces) {
+    FontChooser dialog(initial, faces, dialog_parent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.choice();
 }

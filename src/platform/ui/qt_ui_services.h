@@ -14,7 +14,7 @@ public:
     QString input_box(const QString& prompt, const QString& default_text) override;
     std::optional<FileAnswer> choose_file(const FileRequest& request) override;
     std::optional<std::int32_t> choose_colour(std::int32_t initial) override;
-    std::optional<FontChoice> choose_font(const FontChoice& initial) override;
+    std::optional<FontChoice> choose_font(const FontChoice& initial, FontFaces faces) override;
 };
 
 }  // namespace vimra

@@ -157,11 +157,12 @@ std::optional<std::int32_t> ScriptedUiServices::choose_colour(std::int32_t initi
     return step.colour;
 }
 
-std::optional<FontChoice> ScriptedUiServices::choose_font(const FontChoice& initial) {
+std::optional<FontChoice> ScriptedUiServices::choose_font(const FontChoice& initial, FontFaces faces) {
     Record r;
     r.kind = Kind::Font;
     r.text = initial.name;
     r.font = initial;
+    r.faces = faces;
     records_.push_back(r);
     const Step step = take(Kind::Font);
     if (step.cancel) return std::nullopt;

@@ -26,6 +26,8 @@ public:
         FileRequest file;         // file dialogs
         std::int32_t colour = 0;  // colour dialogs: the colour offered
         FontChoice font;          // font dialogs: the font offered
+        // Font dialogs: the faces offered.
+        FontFaces faces = FontFaces::All;
     };
 
     // Script, consumed in order. Each returns *this so a script reads as one chain.
@@ -55,7 +57,7 @@ public:
     QString input_box(const QString& prompt, const QString& default_text) override;
     std::optional<FileAnswer> choose_file(const FileRequest& request) override;
     std::optional<std::int32_t> choose_colour(std::int32_t initial) override;
-    std::optional<FontChoice> choose_font(const FontChoice& initial) override;
+    std::optional<FontChoice> choose_font(const FontChoice& initial, FontFaces faces) override;
 
 private:
     struct Step {

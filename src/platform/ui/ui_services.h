@@ -48,6 +48,10 @@ struct FontChoice {
     friend bool operator==(const FontChoice&, const FontChoice&) = default;
 };
 
+// The faces a font dialog offers: every installed one, or only those drawn at any size (outline
+// faces), leaving out the bitmap faces that come in a few fixed sizes.
+enum class FontFaces { All, Scalable };
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -62,7 +66,7 @@ public:
     // The primitives behind FileDialog and ColourFontDialog; nullopt when cancelled.
     virtual std::optional<FileAnswer> choose_file(const FileRequest& request) = 0;
     virtual std::optional<std::int32_t> choose_colour(std::int32_t initial) = 0;
-    virtual std::optional<FontChoice> choose_font(const FontChoice& initial) = 0;
+    virtual std::optional<FontChoice> choose_font(const FontChoice& initial, FontFaces faces) = 0;
 };
 
 // The installed services. Throws std::logic_error when none is installed, so that a forgotten

@@ -167,6 +167,33 @@ TEST_F(OpDialog, EditModeFromTheIconAndDeleteWithItsQuestion) {
     EXPECT_FALSE(circle(1).visible());
 }
 
+TEST_F(OpDialog, The500thPointIsPlacedAndThe501stRefused) {
+    const QString limit = QStringLiteral(
+        "No more than 500 observation points allowed.\nYou must delete some first.");
+    s->op_count = 499;
+    EXPECT_TRUE(in_new_op([&](FrmOP& d) {
+        enter(d, "4892", "5860");
+        d.txtRange()->setText(QStringLiteral("1000"));
+        d.cmdUpdate()->click();
+        EXPECT_TRUE(script.messages().isEmpty());
+        enter(d, "4892", "5860");
+        d.cmdUpdate()->click();
+        EXPECT_EQ(d.txtLongdata()->text(), QStringLiteral("4892"));  // nothing taken
+        d.cmdCancel()->click();
+    }));
+    EXPECT_EQ(s->op_count, 500);
+    EXPECT_EQ(s->cur_op, 500);
+    EXPECT_TRUE(op(500).visible() && circle(500).visible());
+    EXPECT_EQ(centre(op(500)), QPointF(1000, 800));
+    ASSERT_EQ(script.messages(), QStringList{limit});
+    EXPECT_EQ(script.records()[0].icon, MsgIcon::Warning);
+    // The menu item no longer opens the dialog and leaves the toolbar as it was.
+    script.clear_records();
+    EXPECT_FALSE(in_new_op([](FrmOP&) {}));
+    EXPECT_EQ(script.messages(), QStringList{limit});
+    EXPECT_TRUE(w->menu().menu("mnuTools")->isEnabled());
+}
+
 TEST_F(OpDialog, ClearEmptiesTheRangeToo) {
     in_new_op([&](FrmOP& d) {
         d.txtTRPno()->setText(QStringLiteral("A"));

@@ -128,7 +128,7 @@ TEST_F(TargetDialog, StoredTargetsAreCentredWithTheirStatusPicture) {
         EXPECT_EQ(t.east, c.e4);
         EXPECT_EQ(t.north, c.n4);
         EXPECT_EQ(t.id, QStringLiteral("T12"));
-        EXPECT_EQ(t.description, QStringLiteral("Bridge\nat the bend"));
+        EXPECT_EQ(t.description, QStringLiteral("Bridge\r\nat the bend"));  // as the file keeps it
         const ImageControl& icon = trp(stored);
         EXPECT_TRUE(icon.visible());
         EXPECT_EQ(icon.picture().pixel(10, 10), c.colour);
@@ -228,6 +228,34 @@ TEST_F(TargetDialog, EditModeShowsTheRecordAndUpdatesItInPlace) {
         EXPECT_EQ(d.txtLongdata()->text(), QStringLiteral("0512"));
         d.cmdCancel()->click();
     }));
+}
+
+// Zoom steps move every icon by its centre; a deleted one never shows again, and while targets
+// are hidden none shows until the View item brings them back, each on its own point.
+TEST_F(TargetDialog, DeletedAndHiddenTargetsStayHiddenThroughTheZoomAndReturnInPlace) {
+    place("4892", "5860", 0, "T1");
+    place("48", "58", 1, "T2");
+    script.answer(MsgAnswer::Yes);
+    ASSERT_TRUE(press_opens<FrmNumTarget>(centre(trp(2)), [](FrmNumTarget& d) { d.cmdDel()->click(); }));
+    ASSERT_FALSE(trp(2).visible());
+    const struct {
+        const char* step;
+        QPointF first;
+        bool first_shown;
+    } steps[] = {
+        {"mnuZoomOut", {500, 400}, true},           {"mnuShowArtyTargets", {500, 400}, false},
+        {"mnuZoomIn", {1000, 800}, false},          {"mnuZoomIn", {2000, 1600}, false},
+        {"mnuShowArtyTargets", {2000, 1600}, true}, {"mnuZoomOut", {1000, 800}, true},
+    };
+    for (const auto& c : steps) {
+        w->action(c.step)->trigger();
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(centre(trp(1)), c.first);
+        EXPECT_EQ(trp(1).visible(), c.first_shown);
+        EXPECT_EQ(trp(1).geometry().size(), QSizeF(21, 21));
+        EXPECT_FALSE(trp(2).visible());
+    }
+    EXPECT_EQ(centre(trp(2)), QPointF(954, 830));  // moved along while hidden
 }
 
 // The label tool keeps the toolbar off while it waits for clicks, and a click on an icon then

@@ -1,6 +1,14 @@
 #include "files/label_file.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vimra {
 namespace {
@@ -33,6 +41,46 @@ TEST(LabelFile, TheTwoLabelExampleReadsIntoItsThirteenFields) {
     EXPECT_EQ(got.items[0].back_color, 16777215);
 }
 
+// The address space the process already takes, in bytes.
+rlim_t address_space_in_use() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+// A reader that took memory for the largest file it accepts, not for the file it reads, fails a
+// small file on a machine short of memory.
+TEST(LabelFile, ASmallFileLoadsWithLittleMemoryToSpare) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit could allow";
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.lbl"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(kTwoLabels), kTwoLabels.size());
+    f.close();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlim_t in_use = address_space_in_use();
+        const rlimit tight{in_use + (rlim_t{64} << 20), in_use + (rlim_t{64} << 20)};
+        if (in_use == 0 || ::setrlimit(RLIMIT_AS, &tight) != 0) ::_exit(2);
+        try {
+            const LabelFileContents got = read_label_file(path);
+            ::_exit(got.ok() && got.items.size() == 2 ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: no limit set, 3: out of memory";
+}
+
 TEST(LabelFile, ValuesNoLabelTakesRefuseTheWholeFile) {
     const char* bad[] = {
         "\"a\",1,1,16777216,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0",     // fore past 24 bits
@@ -47,14 +95,47 @@ TEST(LabelFile, ValuesNoLabelTakesRefuseTheWholeFile) {
         EXPECT_EQ(got.status.error_number(), 380) << fields;
         EXPECT_TRUE(got.items.empty());
     }
-    const QByteArray long_caption = "1\r\n\"" + QByteArray(kMaxLabelCaption + 1, 'x') +
-                                    "\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0\r\n";
-    EXPECT_EQ(parse_label_file(long_caption).status.error, FileError::InvalidValue);
     // The limits themselves are values a label takes.
     const LabelFileContents edge = parse_label_file(
         one_label("\"\",-32768,32767,16777215,-2147483624,#TRUE#,#TRUE#,\"\",#TRUE#,0,#TRUE#,0,0"));
     ASSERT_TRUE(edge.ok());
     EXPECT_EQ(edge.items[0].back_color, static_cast<std::int32_t>(0x80000018u));
+}
+
+// One limit, counted in the file's bytes: what the writer writes at the limit reads back, one byte
+// more is refused both ways. Lone line feeds count as the CR LF a later save writes.
+TEST(LabelFile, ACaptionTakesAtMostTheLimitInTheFilesBytes) {
+    const QByteArray crlf = "\r\n";
+    struct Case {
+        const char* what;
+        QByteArray caption;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"letters at the limit", QByteArray(1024, 'x'), true},
+        {"one letter more", QByteArray(1025, 'x'), false},
+        {"letters and CR LF at the limit", QByteArray(1000, 'x') + crlf.repeated(12), true},
+        {"one CR LF more", QByteArray(1000, 'x') + crlf.repeated(13), false},
+        {"lone line feeds that a save makes CR LF", QByteArray(1000, 'x') + QByteArray(13, '\n'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = "1\r\n\"" + c.caption +
+                                "\",1,1,0,0,#FALSE#,#FALSE#,\"Arial\",#FALSE#,10,#FALSE#,1,0\r\n";
+        const LabelFileContents got = parse_label_file(file);
+        EXPECT_EQ(got.status.error, c.fits ? FileError::None : FileError::InvalidValue);
+        EXPECT_EQ(label_caption_fits(QString::fromLatin1(c.caption)), c.fits);
+
+        LabelFileItem item;
+        item.caption = QString::fromLatin1(c.caption);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("l.lbl"));
+        const FileStatus written = write_label_file(path, std::span(&item, 1));
+        EXPECT_EQ(written.error, c.fits ? FileError::None : FileError::ItemTooLong);
+        if (c.fits) {
+            EXPECT_TRUE(read_label_file(path).ok());
+        }
+    }
 }
 
 TEST(LabelFile, PlacesBetweenTheZoomAndTheBaseScaleAsTheSaverAndLoaderUseThem) {

@@ -386,17 +386,20 @@ TEST_F(LineFiles, NothingToSaveAndAnEmptyCount) {
     EXPECT_EQ(load_polyline_file(QStringLiteral("0.pol")), LineLoadResult::NothingLoaded);
     EXPECT_EQ(s->polyline_cur, 1);
 
-    // A name that does not exist opens as an empty file; a named set without the file is skipped.
+    // A name that does not exist is told and not created; a named set without the file is skipped.
     ui.clear_records();
     EXPECT_EQ(load_arrow_file(QStringLiteral("new.arw")), LineLoadResult::NothingLoaded);
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("new.arw"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("new.arw"))));
     s->named_mode = true;
     s->named_base = path(QStringLiteral("set"));
     EXPECT_EQ(load_polylines(*s, dialog), LineLoadResult::NothingLoaded);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("set.pol"))));
     s->arrow_count = 0;
     EXPECT_TRUE(save_arrows(*s, dialog));  // nothing to save, and silently in a named set
-    EXPECT_EQ(ui.records().size(), 1u);    // only the file dialog of new.arw
+    // Only the file dialog of new.arw and its message.
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Sorry, but I didn't find any file called ") +
+                                         path(QStringLiteral("new.arw")) + QStringLiteral(" Continuing.")});
+    EXPECT_EQ(ui.records().size(), 2u);
 }
 
 }  // namespace

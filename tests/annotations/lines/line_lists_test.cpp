@@ -52,6 +52,46 @@ TEST_F(LineLists, DeletingTheSecondOfThreeArrowsRenumbers) {
     EXPECT_FALSE(arrow_list()->cmdDelete()->isEnabled());
 }
 
+// Down on the list chooses an entry as a click does: Find and Delete come on and act on it, and
+// after the deletion the keys choose again.
+TEST_F(LineLists, AnEntryChosenWithTheArrowKeysActsAsAClick) {
+    struct Case {
+        const char* menu;
+        const char* window;
+        std::int32_t (*second)(const State&);  // where the second listed item lies
+    };
+    const Case cases[] = {
+        {"mnuDelteArrows", "frmDeleteArrows", [](const State& st) { return st.arrows[1].tip_x; }},
+        {"mnuDeletePolylines", "frmDeletePolylines",
+         [](const State& st) { return st.polylines[2].nodes[1].x; }},
+    };
+    three_arrows();
+    for (int i = 1; i <= 3; ++i) {
+        s->polylines[i].nodes[1] = {100 * i, 50};
+        s->polylines[i].next_node = 2;
+    }
+    s->polyline_cur = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        w->action(c.menu)->trigger();
+        FrmDeleteLines* list = window<FrmDeleteLines>(c.window);
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        EXPECT_EQ(list->list()->currentRow(), 1);
+        EXPECT_TRUE(list->cmdFind()->isEnabled());
+        EXPECT_TRUE(list->cmdDelete()->isEnabled());
+        list->cmdDelete()->click();
+        EXPECT_EQ(c.second(*s), 300);
+        EXPECT_FALSE(list->cmdDelete()->isEnabled());
+        QTest::keyClick(list->list(), Qt::Key_Down);
+        EXPECT_TRUE(list->cmdFind()->isEnabled());
+        list->cmdFind()->click();
+        EXPECT_EQ(w->find_marker().shpFindgrid().left(), 100 - 16);
+        for (int i = 0; i < FindMarker::kBlinks; ++i) w->find_marker().tmrTimer().tick();
+    }
+}
+
 TEST_F(LineLists, FindAtLevelThreeBlinksAndBringsTheListBack) {
     three_arrows();
     s->arrows[1].tip_x = 1000;
@@ -124,29 +164,54 @@ TEST_F(LineLists, DeleteAllAsksUnlessWarningsAreOff) {
     EXPECT_EQ(s->polyline_in_progress, 0);
 }
 
-TEST_F(LineLists, AfterADeletionTheNextNodeStartsAnEmptyLine) {
-    button("cmdPolyline")->click();
-    frmDrawPolyline()->cmdDraw()->click();
-    left(10, 10);
-    left(20, 20);
-    right(0, 0);  // line 1
-    left(30, 30);
-    left(40, 40);
-    right(0, 0);  // line 2
-    button("cmdPolyline")->click();
-    w->action("mnuDeletePolylines")->trigger();  // open while the tool is off
-    button("cmdPolyline")->click();
-    frmDrawPolyline()->cmdDraw()->click();
-    left(50, 50);  // line 3 in progress
-    select(polyline_list(), 1);
-    polyline_list()->cmdDelete()->click();
-    EXPECT_EQ(entries(polyline_list()), QStringList{QStringLiteral("Polyline no. 1")});
-    EXPECT_EQ(s->polyline_cur, 2);
-    EXPECT_FALSE(linRange()(0).visible());
-    left(60, 70);
-    EXPECT_EQ(s->polylines[2].next_node, 2);
-    EXPECT_EQ(s->polylines[2].nodes[1], (MapPoint{60, 70}));
-    EXPECT_EQ(s->polylines[2].nodes[2], MapPoint{});
+// The line being drawn moves down one place with its nodes, also when the line deleted is the
+// last one listed, and the next press goes on from its last node.
+TEST_F(LineLists, DeletingAnEarlierLineKeepsTheLineInProgressGoing) {
+    struct Case {
+        const char* what;
+        int entry;
+        MapPoint kept;  // node 1 of the complete line that stays
+    };
+    const Case cases[] = {{"the first line", 0, {30, 30}}, {"the last line listed", 1, {10, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_polylines();
+        left(10, 10);
+        left(20, 20);
+        right(0, 0);  // line 1
+        left(30, 30);
+        left(40, 40);
+        right(0, 0);  // line 2
+        button("cmdPolyline")->click();
+        w->action("mnuDeletePolylines")->trigger();  // open while the tool is off
+        start_polylines();
+        left(100, 200);
+        left(200, 200);  // line 3 in progress
+        select(polyline_list(), c.entry);
+        polyline_list()->cmdDelete()->click();
+
+        EXPECT_EQ(entries(polyline_list()), QStringList{QStringLiteral("Polyline no. 1")});
+        EXPECT_EQ(s->polyline_cur, 2);
+        EXPECT_EQ(s->polylines[1].nodes[1], c.kept);
+        EXPECT_EQ(s->polylines[2].next_node, 3);
+        EXPECT_TRUE(linRange()(0).visible());
+        EXPECT_EQ(panel5(), QStringLiteral("Remaining nodes: 18"));
+        EXPECT_EQ(inked_rows(150, 200), 5);  // still painted where it is drawn
+        left(300, 200);
+        EXPECT_EQ(s->polylines[2].next_node, 4);
+        EXPECT_EQ(s->polylines[2].nodes[1], (MapPoint{100, 200}));
+        EXPECT_EQ(s->polylines[2].nodes[3], (MapPoint{300, 200}));
+        EXPECT_EQ(s->polylines[3].next_node, 1);
+        EXPECT_EQ(s->polylines[3].nodes[1], MapPoint{});
+        right(0, 0);
+        EXPECT_EQ(s->polyline_cur, 3);
+
+        button("cmdPolyline")->click();
+        s->pref_no_warnings = true;
+        polyline_list()->cmdDelAll()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s->pref_no_warnings = false;
+    }
 }
 
 TEST_F(LineLists, ClearEverythingLeavesNoListActingOnGoneRecords) {

@@ -42,32 +42,40 @@ TEST_F(LineRecords, DeletingAnArrowClosesTheGapAndNeverGoesBelowNone) {
     EXPECT_EQ(s->arrow_count, 0);
 }
 
-TEST_F(LineRecords, TheSlotTheNextClickWritesIntoStartsEmptyAfterEveryDeletion) {
+// The slot of the next line moves down with the lines after the one deleted: a line in progress
+// keeps its nodes, an empty slot stays empty, and the slot left behind holds nothing.
+TEST_F(LineRecords, TheNextLinesSlotMovesDownWithItsNodes) {
     struct Case {
         const char* what;
         int entry;  // -1: delete all
-        int cur;
-        MapPoint second_node_2;  // node 1 of slot 2 afterwards
+        bool drawing;
+        int cur, in_progress;
+        MapPoint node_2, node_cur;  // node 1 of slot 2 and of slot cur afterwards
     };
     const Case cases[] = {
-        {"the middle line", 1, 3, {3, 3}},
-        {"the last line", 2, 3, {2, 2}},
-        {"all lines", -1, 0, {0, 0}},
+        {"the middle line while drawing", 1, true, 3, 3, {3, 3}, {7, 7}},
+        {"the last line while drawing", 2, true, 3, 3, {2, 2}, {7, 7}},
+        {"the middle line", 1, false, 3, 2, {3, 3}, {0, 0}},
+        {"the last line", 2, false, 3, 2, {2, 2}, {0, 0}},
+        {"all lines while drawing", -1, true, 0, 0, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         three_lines();
+        if (!c.drawing) empty_polyline(s->polylines[4]);
         if (c.entry < 0) {
             delete_all_polylines(*s);
         } else {
             ASSERT_TRUE(delete_polyline(*s, c.entry));
         }
         EXPECT_EQ(s->polyline_cur, c.cur);
-        EXPECT_EQ(s->polylines[2].nodes[1], c.second_node_2);
+        EXPECT_EQ(s->polyline_in_progress, c.in_progress);
+        EXPECT_EQ(s->polylines[2].nodes[1], c.node_2);
         const Polyline& next = s->polylines[static_cast<std::size_t>(c.cur)];
-        EXPECT_EQ(next.next_node, 1);
-        EXPECT_EQ(next.nodes[1], MapPoint{});
-        EXPECT_EQ(s->polylines[4].next_node, 1);  // the slot left behind holds nothing either
+        EXPECT_EQ(next.next_node, c.drawing && c.cur > 0 ? 3 : 1);
+        EXPECT_EQ(next.nodes[1], c.node_cur);
+        EXPECT_EQ(s->polylines[4].next_node, 1);
+        EXPECT_EQ(s->polylines[4].nodes[1], MapPoint{});
         EXPECT_FALSE(s->polylines_saved);
     }
 }

@@ -3,21 +3,10 @@
 
 #include "lines_window.h"
 
-#include "platform/canvas/map_picture.h"
-
 namespace vimra::testing_units {
 namespace {
 
-struct LinesScreen : LinesWindowTest {
-    // Rows of a column of the map that are not bare land, around (x, y).
-    int inked_rows(int x, int y) const {
-        const QImage column = w->view().picMap()->grab(QRect(x, y - 12, 1, 25)).toImage();
-        int rows = 0;
-        for (int r = 0; r < column.height(); ++r)
-            rows += (column.pixel(0, r) & 0xFFFFFF) != (kLand & 0xFFFFFF);
-        return rows;
-    }
-};
+using LinesScreen = LinesWindowTest;
 
 TEST_F(LinesScreen, AnArrowDrawnAtLevelThreeIsPaintedInItsScaledWidth) {
     w->mnuZoomIn_Click();

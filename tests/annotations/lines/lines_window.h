@@ -9,6 +9,7 @@
 #include "interaction/map_mouse.h"
 #include "platform/canvas/control_array.h"
 #include "platform/canvas/line_control.h"
+#include "platform/canvas/map_picture.h"
 #include "platform/canvas/mouse_events.h"
 #include "support/main_window.h"
 
@@ -55,6 +56,14 @@ struct LinesWindowTest : MainWindowTest {
         frmDrawPolyline()->cmdDraw()->click();
     }
     QString panel5() const { return w->sbarMap().panel(5); }
+    // Rows of a column of the map that are not bare land, around (x, y).
+    int inked_rows(int x, int y) const {
+        const QImage column = w->view().picMap()->grab(QRect(x, y - 12, 1, 25)).toImage();
+        int rows = 0;
+        for (int r = 0; r < column.height(); ++r)
+            rows += (column.pixel(0, r) & 0xFFFFFF) != (kLand & 0xFFFFFF);
+        return rows;
+    }
 };
 
 }  // namespace vimra::testing_units

@@ -84,6 +84,70 @@ TEST_F(PolylineToolOnMap, SwitchingOffKeepsTheLineInProgress) {
     EXPECT_TRUE(button("cmdAddUnits")->isEnabled());
 }
 
+// Cancel leaves the tool wholly off whenever it is pressed, keeps a line that has nodes, and the
+// next toolbar click switches the tool on with its dialog again.
+TEST_F(PolylineToolOnMap, CancelSwitchesTheToolOffAndTheButtonStartsAgain) {
+    struct Case {
+        const char* what;
+        int nodes_after_draw;  // -1: Cancel before Draw
+        int lines;             // polyline_cur - 1 afterwards
+    };
+    const Case cases[] = {
+        {"before Draw", -1, 0}, {"after a line ended", 0, 1}, {"with a line in progress", 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        button("cmdPolyline")->click();
+        if (c.nodes_after_draw >= 0) {
+            frmDrawPolyline()->chkReshow()->setChecked(true);
+            frmDrawPolyline()->cmdDraw()->click();
+            left(10, 10);
+            left(20, 20);
+            right(0, 0);  // the dialog comes back
+            ASSERT_TRUE(frmDrawPolyline()->isVisible());
+            for (int k = 0; k < c.nodes_after_draw; ++k) left(30 + 10 * k, 30);
+        }
+        frmDrawPolyline()->cmdCancel()->click();
+        EXPECT_FALSE(s->polyline_mode);
+        EXPECT_FALSE(frmDrawPolyline()->isVisible());
+        EXPECT_FALSE(is_shaded(button("cmdPolyline")));
+        EXPECT_TRUE(button("cmdAddUnits")->isEnabled());
+        EXPECT_TRUE(w->action("mnuDrawPolylines")->isEnabled());
+        EXPECT_FALSE(linRange()(0).visible());
+        EXPECT_EQ(std::max(s->polyline_cur - 1, 0), c.lines);
+        const auto before = s->polylines;
+        left(300, 300);  // reaches no line
+        EXPECT_TRUE(s->polylines == before);
+
+        button("cmdPolyline")->click();
+        EXPECT_TRUE(s->polyline_mode);
+        EXPECT_TRUE(frmDrawPolyline()->isVisible());
+        EXPECT_TRUE(is_shaded(button("cmdPolyline")));
+        frmDrawPolyline()->chkReshow()->setChecked(false);
+        frmDrawPolyline()->cmdCancel()->click();
+        s->polyline_cur = 0;
+        for (Polyline& p : s->polylines) p = Polyline{};
+    }
+}
+
+// The line the 20th node ends is written whole and comes back whole.
+TEST_F(PolylineToolOnMap, ALineOfTwentyNodesIsSavedAndLoadedWhole) {
+    start_polylines();
+    for (int k = 1; k <= 20; ++k) left(10 * k, 100 + (k % 2) * 20);
+    ASSERT_EQ(s->polylines[1].next_node, 21);
+    button("cmdPolyline")->click();
+    const Polyline drawn = s->polylines[1];
+    const QString file = folder.file(QStringLiteral("twenty.pln"));
+    script.file(file);
+    w->action("mnuSavePolylines")->trigger();
+    ASSERT_TRUE(s->polylines_saved);
+    script.file(file);
+    w->action("mnuLoadPolylines")->trigger();
+    EXPECT_TRUE(script.messages().filter(QStringLiteral("error")).isEmpty());
+    ASSERT_EQ(s->polyline_cur, 3);
+    EXPECT_EQ(s->polylines[2].next_node, 21);
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(s->polylines[2].nodes[k], drawn.nodes[k]) << k;
+}
+
 TEST_F(PolylineToolOnMap, At199LinesEveryPressShowsTheLimit) {
     start_polylines();
     s->polyline_cur = 200;

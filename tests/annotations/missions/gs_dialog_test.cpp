@@ -9,6 +9,9 @@
 #include <QGroupBox>
 #include <QPainter>
 
+#include <optional>
+#include <string>
+
 namespace vimra {
 namespace {
 
@@ -20,6 +23,7 @@ const QString kNoCoordinate = QStringLiteral("You must either enter a valid coor
 const QString kRate = QStringLiteral("Rate must be a value from 1 to 6.");
 const QString kShells = QStringLiteral("Please enter total number of shells in this barrage.");
 const QString kLength = QStringLiteral("You must set a line length.");
+const QString kLineTooLong = QStringLiteral("The line length must be at most 32767 meters.");
 
 using GsChecks = GsWindowTest;
 
@@ -40,8 +44,8 @@ TEST_F(GsChecks, EachRefusalInItsOrderStoresNothing) {
         {typed([](Typed& t) { t.pattern = -1; }), QStringLiteral("You must select a pattern.")},
         {typed([](Typed& t) { t.pattern = 2; }), QStringLiteral("You must select a line direction.")},
         {typed([](Typed& t) { t.pattern = 2, t.direction = 1; }), kLength},
-        {typed([](Typed& t) { t.pattern = 2, t.direction = 1, t.length = "3x"; }), kLength},
-        {typed([](Typed& t) { t.length = "-100"; }), kLength},  // also a circle's length is stored
+        {typed([](Typed& t) { t.pattern = 2, t.direction = 1, t.length = "   "; }), kLength},
+        {typed([](Typed& t) { t.pattern = 2, t.direction = 1, t.length = "40000"; }), kLineTooLong},
         {typed([](Typed& t) { t.rate = "0.5"; }), kRate},
         {typed([](Typed& t) { t.rate = "6.5"; }), kRate},
         {typed([](Typed& t) { t.rate = ""; }), kRate},
@@ -127,6 +131,32 @@ TEST_F(GsStore, ANewDialogChoosesNothingAndShowsNoLineFrame) {
     }));
 }
 
+// The line frame comes and goes with the pattern; the dialog keeps its size and every button its
+// place meanwhile, so the button under the pointer stays the one the user aimed at.
+TEST_F(GsStore, TheDialogKeepsItsSizeAndItsButtonsWhileTheLineFrameShowsOrHides) {
+    ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
+        QApplication::processEvents();
+        const auto layout = [&d] {
+            QList<QRect> places{QRect(QPoint(), d.size())};
+            for (QPushButton* b : d.findChildren<QPushButton*>()) {
+                // Those of the frame itself are laid out only once it shows.
+                if (!d.frmLine()->isAncestorOf(b)) places << QRect(b->mapTo(&d, QPoint()), b->size());
+            }
+            return places;
+        };
+        const QList<QRect> before = layout();
+        for (const int pattern : {2, 0, 2, 4}) {
+            choose_pattern(d, pattern);
+            QApplication::processEvents();
+            EXPECT_EQ(d.frmLine()->isVisible(), pattern == 2);
+            EXPECT_EQ(layout(), before) << "pattern " << pattern;
+        }
+        EXPECT_LE(d.frameGeometry().width(), 1366);
+        EXPECT_LE(d.frameGeometry().height(), 728);
+        press(d, "cmdCancel");
+    }));
+}
+
 TEST_F(GsStore, TheFiveOptionsInTheirOrder) {
     ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
         const char* const captions[] = {"Rad 100", "Rad 200", "Rad 400", "Rad 1000", "Line"};
@@ -181,6 +211,50 @@ TEST_F(GsStore, AnAcceptedMissionIsStoredAndItsIconCentredAtOnce) {
     EXPECT_EQ(icon(1).geometry().center(), QPointF(1000, 800));
     EXPECT_EQ(icon(2).geometry().center(), QPointF(954, 830));
     EXPECT_FALSE(icon(0).visible());  // the template
+}
+
+TEST_F(GsStore, TheLineLengthIsTheNumberItsTextStartsWithAndOnlyALineChecksIt) {
+    struct Case {
+        const char* length;
+        int pattern;
+        int then_pattern;           // clicked after the length is typed; -1 none
+        std::optional<int> stored;  // nullopt: refused
+    };
+    const Case cases[] = {
+        {"1500m", 2, -1, 1500},
+        {"abc", 2, -1, 0},  // not empty: what it starts with, nothing
+        {"2000.5", 2, -1, 2000},
+        {"-300", 2, -1, -300},
+        {"32767", 2, -1, 32767},
+        {"32767.5", 2, -1, std::nullopt},
+        {"-40000", 2, -1, std::nullopt},
+        {"abc", 2, 0, 0},  // the line given up for Rad 200
+        {"40000", 2, 0, 0},
+        {"1500m", 0, -1, 1500},  // a circle keeps its hidden length
+        {"99999", 3, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.length) + " pattern " + std::to_string(c.pattern));
+        script.clear_records();
+        const int before = s->gs_count;
+        ASSERT_TRUE(in_new_dialog([&](FrmGS& d) {
+            type(d, Typed{.pattern = c.pattern, .direction = 0, .length = c.length});
+            if (c.then_pattern >= 0) choose_pattern(d, c.then_pattern);
+            script.answer(MsgAnswer::OK);
+            press(d, "cmdUpdate");
+            press(d, "cmdCancel");
+        }));
+        if (!c.stored) {
+            EXPECT_EQ(script.messages(), QStringList{kLineTooLong});
+            EXPECT_EQ(s->gs_count, before);
+            continue;
+        }
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(u'|').toStdString();
+        ASSERT_EQ(s->gs_count, before + 1);
+        const GsMission& m = s->gs_missions[static_cast<std::size_t>(s->gs_count)];
+        EXPECT_EQ(m.line_length, *c.stored);
+        EXPECT_EQ(m.pattern, QString::number(c.then_pattern >= 0 ? c.then_pattern : c.pattern));
+    }
 }
 
 TEST_F(GsStore, AMissionPlacedWhileMissionsAreHiddenIsShown) {

@@ -98,6 +98,9 @@ TEST_F(GsFiles, AHostileFileChangesNothingAndTheNextGoodLoadWorks) {
         {"count -1", "-1\r\n" + good, kLoadError},
         {"count 501", "501\r\n" + good,
          QStringLiteral("Too many GS missions allready present. You must delete 2 befor loading.")},
+        // The count and the one present would overflow a 32-bit sum.
+        {"count 2147483647", "2147483647\r\n" + good,
+         QStringLiteral("Too many GS missions allready present. You must delete 2147483148 befor loading.")},
         {"mission east 5x30", "1\r\n999,\"B\",0,\"1\",3,24,\"\",\"\",\"5x30\",\"7420\"\r\n", kLoadError},
         {"pattern 9", "2\r\n" + good + "999,\"B\",0,\"9\",3,24,\"\",\"\",\"0530\",\"7420\"\r\n", kLoadError},
         {"direction 5", "1\r\n5,\"B\",0,\"1\",3,24,\"\",\"\",\"0530\",\"7420\"\r\n", kLoadError},

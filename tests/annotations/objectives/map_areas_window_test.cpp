@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtEndian>
 
 namespace vimra {
@@ -166,6 +168,52 @@ TEST_F(MapAreasWindow, ListRenamesFindsAndDeletes) {
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("1: A"), QStringLiteral("2: (no name)")}));
 }
 
+// Down on the list chooses an entry as a click does: Find and Delete come on and act on it.
+TEST_F(MapAreasWindow, AnEntryChosenWithTheArrowKeysActsAsAClick) {
+    open_tool();
+    draw(QStringLiteral("A"), {{100, 100}, {150, 100}});
+    draw(QStringLiteral("B"), {{200, 200}, {250, 200}});
+    draw(QStringLiteral("C"), {{300, 300}, {350, 300}});
+    EXPECT_FALSE(tool()->cmdDelete()->isEnabled());
+    QTest::keyClick(tool()->lstDraw(), Qt::Key_Down);
+    QTest::keyClick(tool()->lstDraw(), Qt::Key_Down);
+    EXPECT_TRUE(tool()->cmdFind()->isEnabled());
+    ASSERT_TRUE(tool()->cmdDelete()->isEnabled());
+    tool()->cmdDelete()->click();
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("1: A"), QStringLiteral("3: C")}));
+    EXPECT_EQ(s->map_areas[1].name, QStringLiteral("C"));
+    QTest::keyClick(tool()->lstDraw(), Qt::Key_Up);
+    tool()->cmdFind()->click();
+    EXPECT_EQ(w->find_marker().shpFindgrid().left(), 150 - 16);
+}
+
+// Each pattern option's round indicator stands over the centre of its swatch, and a click just
+// above a swatch chooses that swatch's pattern.
+TEST_F(MapAreasWindow, ThePatternOptionsStandOverTheirSwatches) {
+    open_tool();
+    tool()->optFillPatt()->click();
+    const QWidget* swatches = tool()->findChild<QWidget*>(QStringLiteral("picPatterns"));
+    ASSERT_NE(swatches, nullptr);
+    for (int i = 5; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        QRadioButton* option = tool()->optPattern(i);
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect dot = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        const QPointF dot_centre = QPointF(option->mapTo(tool(), dot.topLeft())) +
+                                   QPointF(dot.width() / 2.0, dot.height() / 2.0);
+        const ShapeControl& swatch = tool()->Shape1(i);
+        const QPointF swatch_corner = QPointF(swatches->mapTo(tool(), QPoint(0, 0))) +
+                                      QPointF(swatch.left(), swatch.top());
+        EXPECT_NEAR(dot_centre.x(), swatch_corner.x() + swatch.width() / 2, 1.0);
+        EXPECT_LT(dot_centre.y(), swatch_corner.y());
+        const QPoint above(static_cast<int>(swatch_corner.x() + swatch.width() / 2),
+                           static_cast<int>(dot_centre.y()));
+        QTest::mouseClick(tool()->windowHandle(), Qt::LeftButton, {}, above);
+        EXPECT_EQ(tool()->fd_fillstyle, i);
+    }
+}
+
 TEST_F(MapAreasWindow, AreaClosedWithoutCornersCannotBeFound) {
     open_tool();
     tool()->cmdStartDraw()->click();
@@ -214,6 +262,67 @@ TEST_F(MapAreasWindow, ExitLeavesAnotherRunningToolItsFrame) {
     EXPECT_FALSE(w->button("cmdAddUnits")->isEnabled());
     EXPECT_FALSE(w->button("cmdFreedraw")->isEnabled());
     s->aoo_mode = false;
+}
+
+// Halving an odd value goes to the even neighbour, on both steps down.
+TEST_F(MapAreasWindow, OddCornersZoomOutToTheEvenNeighbour) {
+    struct Case {
+        const char* what;
+        bool from_level_3;
+    };
+    for (const Case& c : {Case{"2 to 1", false}, Case{"3 to 2", true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.from_level_3) {
+            w->action("mnuZoomIn")->trigger();
+            w->view().scrlHmap()->setValue(0);
+            w->view().scrlVmap()->setValue(0);
+        }
+        open_tool();
+        draw(QString(), {{149, 151}, {5, 7}});
+        exit_tool();
+        w->action("mnuZoomOut")->trigger();
+        const MapArea& a = s->map_areas[static_cast<std::size_t>(s->map_area_count - 1)];
+        EXPECT_EQ(a.nodes[1], (MapPoint{74, 76}));  // 74.5 and 75.5
+        EXPECT_EQ(a.nodes[2], (MapPoint{2, 4}));    // 2.5 and 3.5
+        w->action("mnuZoomIn")->trigger();
+    }
+}
+
+// A double click on an entry renames the area and leaves the areas to be saved again.
+TEST_F(MapAreasWindow, RenamingByDoubleClickMarksTheAreasUnsaved) {
+    open_tool();
+    draw(QStringLiteral("A"), {{100, 100}, {150, 100}});
+    exit_tool();
+    script.file(folder.file(QStringLiteral("areas.map")));
+    w->action("mnuSaveMapArea")->trigger();
+    ASSERT_TRUE(s->map_areas_saved);
+    open_tool();
+    QListWidget* list = tool()->lstDraw();
+    script.input(QStringLiteral("Lake"));
+    const QPoint entry = list->viewport()->mapTo(tool(), list->visualItemRect(list->item(0)).center());
+    QTest::mouseDClick(tool()->windowHandle(), Qt::LeftButton, {}, entry);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("1: Lake")});
+    EXPECT_EQ(s->map_areas[0].name, QStringLiteral("Lake"));
+    EXPECT_FALSE(s->map_areas_saved);
+}
+
+// The area the 20th corner closes is written whole and comes back whole.
+TEST_F(MapAreasWindow, AnAreaOfTwentyCornersIsSavedAndLoadedWhole) {
+    open_tool();
+    tool()->cmdStartDraw()->click();
+    for (int k = 1; k <= 20; ++k) click_map(QPoint(20 * k, 100 + (k % 2) * 40));
+    exit_tool();
+    ASSERT_EQ(s->map_areas[0].next_node, 21);
+    const QString file = folder.file(QStringLiteral("twenty.map"));
+    script.file(file);
+    w->action("mnuSaveMapArea")->trigger();
+    ASSERT_TRUE(s->map_areas_saved);
+    script.file(file);
+    w->action("mnuLoadMapAreas")->trigger();
+    EXPECT_TRUE(script.messages().isEmpty());
+    ASSERT_EQ(s->map_area_count, 2);
+    EXPECT_EQ(s->map_areas[1].next_node, 21);
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(s->map_areas[1].nodes[k], s->map_areas[0].nodes[k]) << k;
 }
 
 // Saving converts copies: the drawing does not move, the file holds base scale, a load at

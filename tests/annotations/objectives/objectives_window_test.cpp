@@ -121,6 +121,27 @@ TEST_F(ObjectivesWindow, PlacedObjectiveTakesTheDesignScaledToTheZoom) {
     EXPECT_DOUBLE_EQ(label(3).font().size, expected[1].points);
 }
 
+// On the bare map any button places an armed objective, centred on the click.
+TEST_F(ObjectivesWindow, ARightOrMiddleClickPlacesAnArmedObjective) {
+    struct Case {
+        Qt::MouseButton button;
+        QPoint at;
+    };
+    const Case cases[] = {{Qt::RightButton, {400, 300}}, {Qt::MiddleButton, {600, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(open_dialog());
+        const int n = s->objective_count;
+        QTest::mouseClick(w->windowHandle(), c.button, {}, at(map(), c.at));
+        ASSERT_EQ(s->objective_count, n + 1);
+        EXPECT_DOUBLE_EQ(shape(n).left() + shape(n).width() / 2, c.at.x());
+        EXPECT_DOUBLE_EQ(shape(n).top() + shape(n).height() / 2, c.at.y());
+        EXPECT_DOUBLE_EQ(label(n).left() + label(n).width() / 2, c.at.x());
+        EXPECT_TRUE(label(n).visible() && shape(n).visible());
+        EXPECT_FALSE(s->objective_mode);
+    }
+}
+
 // Whatever element 0 holds after a deletion and a zoom step, a new label has the design size.
 TEST_F(ObjectivesWindow, NewLabelFontDoesNotInheritFromElementZero) {
     zoom_out();
@@ -268,6 +289,51 @@ TEST_F(ObjectivesWindow, SavedAtLevelThreeAndLoadedBack) {
     EXPECT_DOUBLE_EQ(label(1).font().size, 28);
     EXPECT_TRUE(label(1).visible() && shape(1).visible());
     EXPECT_TRUE(script.messages().isEmpty());
+}
+
+// A loaded label starts from 14 points, halved at level 1 and doubled at level 3.
+TEST_F(ObjectivesWindow, ALoadedLabelTakesTheSizeOfItsZoomLevel) {
+    const Objective hill{QStringLiteral("Hill"), 160, 100, 0x000000C0, kShapeOval,
+                         kDrawSemiTransparent,   200, 300};
+    const QString file = folder.file(QStringLiteral("hill.obj"));
+    ASSERT_TRUE(write_objective_file(file, std::span(&hill, 1)).ok());
+    struct Case {
+        int level;
+        double points;
+        std::int16_t width;
+    };
+    const Case cases[] = {{1, 7, 80}, {2, 14, 160}, {3, 28, 320}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        while (s->zoom_level > c.level) zoom_out();
+        while (s->zoom_level < c.level) zoom_in();
+        load_from(file);
+        const int i = s->objective_count - 1;
+        EXPECT_DOUBLE_EQ(label(i).font().size, c.points);
+        EXPECT_EQ(s->objectives[static_cast<std::size_t>(i)].width, c.width);
+        EXPECT_DOUBLE_EQ(shape(i).left() + shape(i).width() / 2, label(i).left() + label(i).width() / 2);
+    }
+    EXPECT_TRUE(script.messages().isEmpty());
+}
+
+// Halving takes odd sizes and positions to the even neighbour in the record, while the label and
+// the shape keep the half pixel: the next step up gives the odd values back.
+TEST_F(ObjectivesWindow, OddValuesZoomOutToTheEvenNeighbourAndBack) {
+    const Objective odd{QStringLiteral("Ford"), 161, 103, 0x000000C0, kShapeRectangle, kDrawOpaque, 149, 151};
+    const QString file = folder.file(QStringLiteral("odd.obj"));
+    ASSERT_TRUE(write_objective_file(file, std::span(&odd, 1)).ok());
+    load_from(file);
+    zoom_out();
+    const Objective& o = s->objectives[0];
+    EXPECT_EQ(o.width, 80);   // 80.5
+    EXPECT_EQ(o.height, 52);  // 51.5
+    EXPECT_EQ(o.top, 74);     // 74.5
+    EXPECT_EQ(o.left, 76);    // 75.5
+    zoom_in();
+    EXPECT_EQ(o.width, 161);
+    EXPECT_EQ(o.height, 103);
+    EXPECT_EQ(o.top, 149);
+    EXPECT_EQ(o.left, 151);
 }
 
 TEST_F(ObjectivesWindow, SaverCountsObjectivesNotTheFirstName) {

@@ -4,6 +4,8 @@
 #include "export_fixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace vimra {
@@ -49,6 +51,21 @@ TEST_F(ExportWindow, TheDialogShowsTheFlagsAndNamesItsControls) {
     EXPECT_EQ(boxes_shown(), only_units_and_names());
     EXPECT_TRUE(script.records().empty());  // Cancel: no save dialog, no message
     EXPECT_FALSE(s->savemap_active);
+}
+
+// Centred on the screen, not over the main window, at every opening.
+TEST_F(ExportWindow, TheDialogOpensCentredOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w->setGeometry(screen.left() + 10, screen.top() + 10, screen.width() / 2, screen.height() / 2);
+    for (int opening = 0; opening < 2; ++opening) {
+        QPoint centre;
+        ASSERT_TRUE(with_modal<FrmSaveMap>([this] { w->action("mnuSaveMap")->trigger(); },
+                                           [&](FrmSaveMap& d) {
+                                               centre = d.frameGeometry().center();
+                                               d.cmdCancel()->click();
+                                           }));
+        EXPECT_LE((centre - screen.center()).manhattanLength(), 1) << opening;
+    }
 }
 
 TEST_F(ExportWindow, SelectAllThenCancelKeepsTheFlagsButNotTheBoxes) {

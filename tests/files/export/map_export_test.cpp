@@ -201,5 +201,81 @@ TEST_F(MapExport, ArrowWidthsAreHalvedAtTheQuarterScale) {
     }
 }
 
+// The export's option boxes, ticked in the dialog, each drive their own layer: the targets and the
+// observation points loaded from their files, and a map area that stays out when its box is cleared.
+// The target status pictures in the program folder, which the window reads as it starts; the
+// observation point takes the program's own picture.
+struct MapExportWithTargets : MapExport {
+    void SetUp() override {
+        folder.write_picture(QStringLiteral("data/pictures/trpgreen.gif"),
+                             testing_units::solid(QSize(21, 21), qRgb(0, 160, 0)));
+        folder.write_picture(QStringLiteral("data/pictures/trpred.gif"),
+                             testing_units::solid(QSize(21, 21), qRgb(200, 0, 0)));
+        MapExport::SetUp();
+    }
+};
+
+TEST_F(MapExportWithTargets, EachOptionBoxDrivesItsOwnLayer) {
+    folder.write_bytes(QStringLiteral("a.trg"), "1\r\n\"T12\",\"Bridge\",\"SAFE\",4892,5860\r\n");
+    folder.write_bytes(QStringLiteral("a.obp"), "1\r\n\"OP North\",\"Tower\",1500,4692,5860\r\n");
+    script.set_auto_ok(true);
+    script.file(folder.file(QStringLiteral("a.trg")));
+    w->action("mnuLoadArtyTarget")->trigger();
+    script.file(folder.file(QStringLiteral("a.obp")));
+    w->action("mnuLoadOP")->trigger();
+    ASSERT_EQ(s->target_count, 1);
+    ASSERT_EQ(s->op_count, 1);
+    MapArea& a = s->map_areas[0];
+    a.fill_mode = kFillColor;
+    a.draw_mode = 13;
+    a.fill = 0xFF0000;  // blue
+    a.next_node = 5;
+    a.nodes[1] = {100, 100};
+    a.nodes[2] = {300, 100};
+    a.nodes[3] = {300, 300};
+    a.nodes[4] = {100, 300};
+    s->map_area_count = 1;
+    s->changes.notify(ChangeKind::map_areas);
+
+    enum Box { kMapAreas = 8, kTargets = 11, kOps = 12 };
+    const struct {
+        const char* name;
+        std::vector<int> ticked;  // boxes left ticked after "Clear all"; -1: all but the next
+        int all_but = -1;
+        bool target, op, area;
+    } cases[] = {
+        {"Num. targets", {kTargets}, -1, true, false, false},
+        {"OP", {kOps}, -1, false, true, false},
+        {"Map areas", {kMapAreas}, -1, false, false, true},
+        {"all but Map areas", {}, kMapAreas, true, true, false},
+    };
+    for (const auto& c : cases) {
+        script.file(picture_path());
+        export_map([&c](FrmSaveMap& d) {
+            if (c.all_but >= 0) {
+                d.cmdSelect()->click();
+                d.check(c.all_but)->click();
+            } else {
+                d.cmdClear()->click();
+                for (int box : c.ticked) d.check(box)->click();
+            }
+            d.cmdSave()->click();
+        });
+        const QImage picture = read_bmp(picture_path()).convertToFormat(QImage::Format_RGB32);
+        int green = 0, yellow = 0, blue = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                green += p == qRgb(0, 160, 0) ? 1 : 0;  // the target's picture AND the map
+                yellow += p == (testing_units::kLand & qRgb(255, 220, 60)) ? 1 : 0;  // the OP's
+                blue += p == qRgb(0, 0, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(green > 0, c.target) << c.name;
+        EXPECT_EQ(yellow > 0, c.op) << c.name;
+        EXPECT_EQ(blue > 0, c.area) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vimra

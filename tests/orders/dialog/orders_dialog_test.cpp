@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace vimra {
 namespace {
@@ -60,6 +63,49 @@ TEST_F(OrdersTest, OpensOnTheSelectedUnitWithItsStoredOptionsAndTheFrameDisabled
         EXPECT_TRUE(w->button("cmdAddUnits")->isEnabled());
     }
     EXPECT_TRUE(script.messages().isEmpty());
+}
+
+// A 1366 x 768 laptop leaves 1366 x 728 beside its task bar; a window's frame adds about 8
+// pixels each side and a 31-pixel title bar, which the offscreen platform does not draw.
+constexpr QSize kSmallScreen(1366, 728);
+constexpr QSize kFrame(16, 39);
+
+// The left edge of `w` in the dialog's coordinates.
+int left_of(const QWidget* w, const QWidget* d) { return w->mapTo(d, QPoint(0, 0)).x(); }
+
+TEST_F(OrdersTest, TheDialogFitsASmallScreenWithEveryCaptionWholeAndTheOptionsInRows) {
+    write_orders([&](FrmOrders& d) {
+        const QSize framed = d.size() + kFrame;
+        EXPECT_LE(framed.width(), kSmallScreen.width());
+        EXPECT_LE(framed.height(), kSmallScreen.height());
+        for (const QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_TRUE(d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())));
+            const int caption = b->fontMetrics().horizontalAdvance(b->text().remove(u'&'));
+            const int room = qobject_cast<const QCheckBox*>(b) ? b->width() - 20 : b->width() - 8;
+            EXPECT_LE(caption, room);
+        }
+        // Each frame's options stand in one row, left to right in their order, with the
+        // separators where the groups change.
+        const auto row = [&](const OptionGroup& g, int count, std::map<int, const char*> apart) {
+            for (int i = 0; i < count; ++i) {
+                const QAbstractButton* b = g.button(i);
+                SCOPED_TRACE(b->objectName().toStdString());
+                EXPECT_EQ(b->mapTo(&d, QPoint(0, 0)).y(), g.button(0)->mapTo(&d, QPoint(0, 0)).y());
+                if (i == 0) continue;
+                const QAbstractButton* before = g.button(i - 1);
+                EXPECT_GE(left_of(b, &d), left_of(before, &d) + before->width());
+                if (apart.count(i) == 0) continue;
+                const auto* line = d.findChild<QFrame*>(QString::fromLatin1(apart[i]));
+                ASSERT_NE(line, nullptr);
+                EXPECT_GE(left_of(line, &d), left_of(before, &d) + before->width());
+                EXPECT_LE(left_of(line, &d) + line->width(), left_of(b, &d));
+            }
+        };
+        row(d.optSpeed(), static_cast<int>(kSpeedOptions.size()), {{kSpeedMixed, "Line2"}});
+        row(d.optCombat(), static_cast<int>(kCombatOptions.size()), {{4, "Line3"}, {8, "Line4"}});
+        d.close();
+    });
 }
 
 TEST_F(OrdersTest, SaveWithNoOptionChosenStoresNoneAndNoneAndAnEndAtTheStartAsEmpty) {

@@ -1,14 +1,13 @@
 // The orders dialog's rules without a window: the end-coordinate test, speed texts, and the path
-// edits with their plain-calendar date arithmetic.
+// edits.
 
 #include "model/state.h"
 #include "orders/dialog/orders_rules.h"
+#include "orders/end_coordinate.h"
 #include "orders/dialog/path_edit.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 
 namespace vimra {
 namespace {
@@ -70,30 +69,6 @@ TEST(PathEdit, PathLengthsAddRoundedLegs) {
     // Past 327.67 km the sum is still right.
     u.wpt_points[3] = MapPoint{50, 20000};
     EXPECT_EQ(committed_path_length(s, u), 100 + 40000);
-}
-
-// Plain calendar arithmetic: the same in any time zone, across the spring 1940 change of clocks.
-TEST(PathEdit, DatesMoveByExactSecondsInAnyTimeZone) {
-    for (const char* zone : {"UTC", "Europe/Berlin"}) {
-        SCOPED_TRACE(zone);
-        setenv("TZ", zone, 1);
-        tzset();
-        EXPECT_EQ(add_seconds(QStringLiteral("Apr 01 1940 01:30"), 3600),
-                  QStringLiteral("Apr 01 1940 02:30"));
-        EXPECT_EQ(add_seconds(QStringLiteral("Dec 31 1945 23:59"), 60), QStringLiteral("Jan 01 1946 00:00"));
-        EXPECT_EQ(add_seconds(QStringLiteral("Mar 01 1940 00:00"), -86400),
-                  QStringLiteral("Feb 29 1940 00:00"));
-        EXPECT_EQ(seconds_between(QStringLiteral("Apr 01 1940 01:00"), QStringLiteral("Apr 01 1940 03:00")),
-                  7200);
-        EXPECT_EQ(seconds_between(QStringLiteral("Jan 02 1940 00:00"), QStringLiteral("Jan 01 1940 00:00")),
-                  -86400);
-    }
-    unsetenv("TZ");
-    tzset();
-    EXPECT_EQ(add_seconds(QStringLiteral("Dec 31 9999 23:30"), 3600), std::nullopt);
-    EXPECT_EQ(add_seconds(QStringLiteral("no date"), 60), std::nullopt);
-    EXPECT_EQ(add_seconds(QStringLiteral("Jan 01 1940 00:00"), INT64_MAX), std::nullopt);
-    EXPECT_EQ(seconds_between(QString(), QStringLiteral("Jan 01 1940 00:00")), std::nullopt);
 }
 
 TEST(PathEdit, LaterDatesMoveTogetherOrNotAtAll) {

@@ -58,6 +58,32 @@ TEST_F(WaypointList, ListsEachWaypointWithDateAndSpeedAndSelectsMixed) {
     });
 }
 
+// The arrow keys choose an entry as a click does: both buttons then act on it.
+TEST_F(WaypointList, AnEntryChosenWithTheArrowKeysActsAsAClick) {
+    int edited = -1;
+    orders().services().edit_waypoint = [&](const WaypointAsk& ask) {
+        edited = ask.list_index;
+        return WaypointAnswer{};  // cancelled
+    };
+    write_orders([&](FrmOrders& d) {
+        QListWidget* list = d.lstWaypoints();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentRow(), 1);
+        EXPECT_TRUE(d.button("cmdEditwpt")->isEnabled());
+        EXPECT_TRUE(d.button("cmdDelwaypt")->isEnabled());
+        d.button("cmdEditwpt")->click();
+        EXPECT_EQ(edited, 1);
+        d.button("cmdDelwaypt")->click();
+        EXPECT_EQ(unit(0).wpt_count, 3);
+        EXPECT_EQ(unit(0).wpt_points[3], (MapPoint{350, 300})) << "the entry chosen, not another";
+        EXPECT_EQ(list->selectedItems().size(), 0) << "the rebuilt list has no selection";
+        EXPECT_TRUE(d.button("cmdDelwaypt")->isEnabled());
+        d.close();
+    });
+}
+
 TEST_F(WaypointList, DeletingJoinsTheNeighboursAndTheLastTakesTheStartAlong) {
     const QByteArray before = packed_unit(unit(0)).bytes();
     script.answer(MsgAnswer::Yes);
@@ -171,6 +197,24 @@ TEST_F(WaypointList, TheStartPullsTheEndAlongAndAnEndBeforeTheStartIsAskedAgain)
                                   QStringLiteral("Jan 01 1940 11:00")}));
     EXPECT_EQ(script.messages(),
               QStringList(QStringLiteral("Date/time at end cannot be earlier then date/time at start!")));
+}
+
+// An end equal to the start is not earlier than it: taken at once, without the message.
+TEST_F(WaypointList, AnEndEqualToTheStartIsTaken) {
+    int asked = 0;
+    script.set_auto_ok(true);
+    orders().services().edit_orders_datetime = [&](const QString&) {
+        // Asked again, a refusing dialog would get a later end and stop there.
+        return ++asked == 1 ? QStringLiteral("Jan 01 1940 08:00") : QStringLiteral("Jan 01 1940 09:00");
+    };
+    write_orders([&](FrmOrders& d) {
+        ASSERT_EQ(d.lblCurdate()->text(), QStringLiteral("Jan 01 1940 08:00"));
+        d.button("cmdEditEndDate")->click();
+        EXPECT_EQ(d.lblEndDate()->text(), QStringLiteral("Jan 01 1940 08:00"));
+        d.close();
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(script.messages().isEmpty());
 }
 
 }  // namespace

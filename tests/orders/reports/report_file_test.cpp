@@ -54,12 +54,20 @@ TEST(ReportFile, NamesFromUnitNamesStayInTheirFolder) {
         {QStringLiteral(".."), QStringLiteral("_.txt")},
         {QStringLiteral("..."), QStringLiteral("__.txt")},
         {QString(), QStringLiteral("unit.txt")},
+        // Cut to 255 bytes with the extension, a whole character at a time.
+        {QString(300, u'x'), QString(251, u'x') + QStringLiteral(".txt")},
+        {QString(200, u'\u00e9'), QString(125, u'\u00e9') + QStringLiteral(".txt")},
+        {QStringLiteral("\U0001F600").repeated(100),
+         QStringLiteral("\U0001F600").repeated(62) + QStringLiteral(".txt")},
+        {QString(250, u'x') + QStringLiteral("y."), QString(250, u'x') + QStringLiteral("y.txt")},
+        {QString(250, u'x') + QStringLiteral(".z"), QString(250, u'x') + QStringLiteral("_.txt")},
     };
     for (const Case& c : cases) {
         const QString name = report_file_name(c.unit);
         EXPECT_EQ(name, c.file) << c.unit.toStdString();
         EXPECT_FALSE(name.contains(u'/') || name.contains(u'\\'));
         EXPECT_FALSE(name.contains(QStringLiteral("..")));
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
     }
 }
 

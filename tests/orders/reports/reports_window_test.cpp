@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace vimra {
@@ -74,7 +75,9 @@ TEST_F(ReportsWindow, TheDetailedListDescribesEverySlotAsTheMapShowsIt) {
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QString(27, u' ') + QStringLiteral("DETAILED OVERVIEW REPORT"));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("This report was compiled ")));
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("(local time, realtime)")));
+    // The time of writing, its seconds and at once the parenthesis: no time zone between them.
+    EXPECT_TRUE(lines[2].contains(QRegularExpression(QStringLiteral(":\\d\\d\\(local time, realtime\\)$"))))
+        << lines[2].toStdString();
     EXPECT_EQ(lines[7],
               QStringLiteral("UNIT: Bravo Co") + QString(14, u' ') + QStringLiteral("TYPE: Infantry"));
     EXPECT_EQ(lines[7].indexOf(QStringLiteral("TYPE: ")), 28);

@@ -5,6 +5,7 @@
 #include "orders/reports/unit_list_report.h"
 
 #include <QStringList>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,9 +83,18 @@ TEST_F(UnitList, HeaderAndTheBlockOfAPlainUnit) {
 
 TEST_F(UnitList, NamesOfEveryLengthPlaceTheirType) {
     add(QStringLiteral("Bravo Co"));
+    add(QString(34, u'M'));
     add(QString(35, u'N'));
     add(QString(36, u'L'));
     const QStringList lines = report(UnitListKind::Single);
+    // 34 characters: the zone advance leaves two blanks; 35: one blank and the type on the same
+    // line, then the location.
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("UNIT: ") + QString(34, u'M') + QStringLiteral("  TYPE: Infantry")));
+    const qsizetype exact = lines.indexOf(QStringLiteral("UNIT: ") + QString(35, u'N') +
+                                          QStringLiteral(" TYPE: Infantry"));
+    ASSERT_GE(exact, 0);
+    EXPECT_TRUE(lines[exact + 1].startsWith(QStringLiteral("LOCATION: ")));
     EXPECT_EQ(lines[0], QString(27, u' ') + QStringLiteral("SINGLE UNIT DETAILED REPORT"));
     EXPECT_TRUE(lines.contains(QStringLiteral("UNIT: Bravo Co") + QString(14, u' ') +
                                QStringLiteral("TYPE: Infantry")));
@@ -144,6 +154,36 @@ TEST_F(UnitList, StatusOrientationAreaElementsAndOrders) {
     ASSERT_GE(stay, 0);
     EXPECT_EQ(lines[stay + 1], QStringLiteral("COMBATMODE: Defend"));
     EXPECT_EQ(lines.last(), rule());
+}
+
+// The time of writing in the user's forms, but never with the time zone's name that many long
+// time forms carry ("14:03:22 CET"), nor the brackets or comma that set it apart.
+TEST(UnitListTime, TheTimeOfWritingCarriesNoTimeZone) {
+    const QDateTime at(QDate(2003, 12, 31), QTime(14, 3, 22), QTimeZone("Europe/Berlin"));
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {QLocale::c(), "31 Dec 2003 14:03:22"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/31/03 2:03:22 PM"},
+        {QLocale(QLocale::German, QLocale::Germany), "31.12.03 14:03:22"},
+        {QLocale(QLocale::Finnish, QLocale::Finland), "31.12.2003 14.03.22"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2003-12-31 14:03:22"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(time_of_writing(at, c.locale), QString::fromUtf8(c.text)) << c.locale.name().toStdString();
+    }
+    // Whatever form a locale has: its own date and time, no zone and no stray punctuation.
+    for (const QLocale& l :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString text = time_of_writing(at, l);
+        EXPECT_TRUE(text.startsWith(l.toString(at.date(), QLocale::ShortFormat) + u' '))
+            << l.name().toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("CET")) || text.contains(QStringLiteral("GMT")) ||
+                     text.contains(QStringLiteral("UTC")) || text.contains(u'(') || text.contains(u'[') ||
+                     text.endsWith(u' ') || text.endsWith(u','))
+            << l.name().toStdString() << ": " << text.toStdString();
+    }
 }
 
 }  // namespace

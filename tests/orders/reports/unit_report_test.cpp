@@ -144,6 +144,24 @@ TEST_F(UnitReport, WaypointLinesAlignTheirNumbersAndDistances) {
     EXPECT_EQ(lines[head + 15], rule());
 }
 
+// An entry is padded by its length: up to 13 characters with 24 blanks, up to 32 with 6, longer
+// ones not at all; each edge on both sides.
+TEST_F(UnitReport, WaypointEntriesArePaddedAtTheEdgesOfTheirWidths) {
+    path({{0, 0}, {50, 0}});
+    const struct {
+        int length;
+        int padding;
+    } cases[] = {{13, 24}, {14, 6}, {32, 6}, {33, 0}};
+    for (const auto& c : cases) {
+        in.waypoints = QStringList{QString(c.length, u'e')};
+        const QStringList lines = lines_of(unit_report_text(in));
+        const QString expected = QStringLiteral("Waypoint no.  1   ") + QString(c.length, u'e') +
+                                 QString(c.padding, u' ') + QString(7, u' ') +
+                                 QStringLiteral("1.00 km.       1.00 km.");
+        EXPECT_TRUE(lines.contains(expected)) << c.length;
+    }
+}
+
 TEST_F(UnitReport, PathTotalsPastThe16BitRangeAreSummedWide) {
     // Nineteen legs across a large map at zoom level 1: 40 km each, 760 km in all.
     std::vector<MapPoint> nodes;
@@ -176,14 +194,6 @@ TEST(ReportTextRules, ZonesNumbersAndDistances) {
     EXPECT_EQ(distance_text(5), QStringLiteral("0.05"));
     EXPECT_EQ(distance_text(7'600'000'000LL), QStringLiteral("76000000.00"));
     EXPECT_EQ(spaces(-4), QString());
-}
-
-TEST(ReportEndCoordinate, TheCheckOfTheEndCoordinate) {
-    EXPECT_FALSE(end_coord_readable(QStringLiteral("XXXX - YYYY")));
-    EXPECT_FALSE(end_coord_readable(QString()));
-    EXPECT_TRUE(end_coord_readable(QStringLiteral("12.34 - 56.78")));
-    EXPECT_TRUE(end_coord_readable(QStringLiteral("1234 - 5678")));
-    EXPECT_FALSE(end_coord_readable(QStringLiteral("12.34 - YYYY")));
 }
 
 // The button's command: its three refusals come before any dialog, a cancelled dialog is told

@@ -1,4 +1,4 @@
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 #include "orders/time/datetime_step.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +123,33 @@ TEST(Calendar, SecondsAreExactOverLongSpans) {
     EXPECT_EQ(whole_minutes(2.5), 2);
     EXPECT_EQ(whole_minutes(3.5), 4);
     EXPECT_EQ(whole_minutes(-0.5), 0);
+}
+
+// Plain calendar arithmetic: the same in any time zone, across the spring 1940 change of clocks.
+TEST(Calendar, TextsMoveByExactSecondsInAnyTimeZone) {
+    for (const char* zone : {"UTC", "Europe/Berlin"}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(text_plus_seconds(QStringLiteral("Apr 01 1940 01:30"), 3600),
+                  QStringLiteral("Apr 01 1940 02:30"));
+        EXPECT_EQ(text_plus_seconds(QStringLiteral("Dec 31 1945 23:59"), 60),
+                  QStringLiteral("Jan 01 1946 00:00"));
+        EXPECT_EQ(text_plus_seconds(QStringLiteral("Mar 01 1940 00:00"), -86400),
+                  QStringLiteral("Feb 29 1940 00:00"));
+        EXPECT_EQ(
+            text_seconds_between(QStringLiteral("Apr 01 1940 01:00"), QStringLiteral("Apr 01 1940 03:00")),
+            7200);
+        EXPECT_EQ(
+            text_seconds_between(QStringLiteral("Jan 02 1940 00:00"), QStringLiteral("Jan 01 1940 00:00")),
+            -86400);
+    }
+    unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(text_plus_seconds(QStringLiteral("Dec 31 9999 23:30"), 3600), std::nullopt);
+    EXPECT_EQ(text_plus_seconds(QStringLiteral("no date"), 60), std::nullopt);
+    EXPECT_EQ(text_plus_seconds(QStringLiteral("Jan 01 1940 00:00"), INT64_MAX), std::nullopt);
+    EXPECT_EQ(text_seconds_between(QString(), QStringLiteral("Jan 01 1940 00:00")), std::nullopt);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ inline QString text_of(QWidget& dialog, const char* name) {
 template <class D>
 bool while_modal(const std::function<void()>& open, const std::function<void(D&)>& act) {
     bool opened = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // a call left waiting when `open` shows nothing dies with this frame
+    QTimer::singleShot(0, &scope, [&] {
         auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
         opened = true;

@@ -1,6 +1,7 @@
 // The date/time dialogs and the recalculations as the orders dialog opens them: "Write orders"
 // on the unit panel, then the dialog's own buttons.
 
+#include "app/startup/frm_error.h"
 #include "map/grid_reference.h"
 #include "orders/dialog/orders_fixture.h"
 #include "orders/time/dialog_clicks.h"
@@ -9,6 +10,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace vimra {
@@ -52,6 +54,23 @@ TEST_F(OrdersTime, RecalculateSpeedListsTheDerivedSpeed) {
         d.close();
     });
     EXPECT_TRUE(script.messages().isEmpty());
+}
+
+// A waypoint on the point before it is a unit that waits there: 0 km/h, and no refusal.
+TEST_F(OrdersTime, RecalculateSpeedGivesAStationaryLegZero) {
+    path({{175, 100}, {175, 100}});
+    unit(0).wpt_datetime[2] = text("Jan 01 1940 08:30");
+    unit(0).wpt_datetime[3] = text("Jan 01 1940 09:30");
+    unit(0).wpt_speed[2] = text("1.00");
+    unit(0).wpt_speed[3] = text("1.00");
+    write_orders([&](FrmOrders& d) {
+        testing_time::press(d, "cmdRecalc");
+        EXPECT_EQ(entry(d, 0), QStringLiteral("32.42 - 72.60  Jan 01 1940 08:30  3.0 km/h"));
+        EXPECT_EQ(entry(d, 1), QStringLiteral("32.42 - 72.60  Jan 01 1940 09:30  0.0 km/h"));
+        d.close();
+    });
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_EQ(unit(0).wpt_speed[3], TaggedValue::of_single(0.0f));
 }
 
 TEST_F(OrdersTime, RecalculationWithAWaypointWithoutSpeedIsRefusedAndChangesNothing) {
@@ -145,6 +164,31 @@ TEST_F(OrdersTime, TheStartDateStepsInsideTheWarYears) {
         EXPECT_EQ(d.lblEndDate()->text(), QStringLiteral("Dec 31 1945 23:59"));  // pulled along
         d.close();
     });
+}
+
+// A waypoint whose dialog was cancelled has no date: the next one's date step cannot compute a
+// speed from it, and says so in the error window.
+TEST_F(OrdersTime, AStepFromAWaypointWithoutDateOpensTheErrorWindow) {
+    write_orders([&](FrmOrders& d) { testing_time::press(d, "cmdAddwaypt"); });
+    EXPECT_TRUE(while_modal<FrmWayptDateTimeSpeed>(
+        [&] { left_click_map(325, 300); },
+        [](FrmWayptDateTimeSpeed& w) { testing_time::press(w, "cmdCancel"); }));
+    QString report;
+    EXPECT_TRUE(while_modal<FrmWayptDateTimeSpeed>([&] { left_click_map(325, 350); },
+                                                   [&](FrmWayptDateTimeSpeed& w) {
+                                                       EXPECT_TRUE(while_modal<FrmError>(
+                                                           [&] { testing_time::press(w, "cmdHourUpOne"); },
+                                                           [&](FrmError& e) {
+                                                               report = e.txtError()->toPlainText();
+                                                               e.cmdCont_Click();
+                                                           }));
+                                                       testing_time::press(w, "cmdOK");
+                                                   }));
+    EXPECT_TRUE(
+        report.startsWith(QStringLiteral("Error occured in: 'map/draw_waypoints'. Error number is: 13")))
+        << report.toStdString();
+    EXPECT_EQ(unit(0).wpt_count, 3);
+    when_modal([&] { right_click_map(500, 500); }, [](FrmOrders& d) { d.close(); });
 }
 
 }  // namespace

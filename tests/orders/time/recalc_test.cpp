@@ -52,15 +52,25 @@ TEST_F(RecalcTest, SpeedFromLengthsAndDates) {
     EXPECT_TRUE(script.messages().isEmpty());
 }
 
-TEST_F(RecalcTest, SpeedOfLongAndBackwardLegs) {
-    // 40 km in 10 hours: both beyond 16 bits. The second leg ends before it starts.
-    Unit u = path({{0, 0, "Jan 01 1940 00:00", nullptr},
-                   {2000, 0, "Jan 01 1940 10:00", "1"},
-                   {2000, 75, "Jan 01 1940 09:30", "1"}});
+TEST_F(RecalcTest, SpeedOfALongLeg) {
+    // 40 km in 10 hours: both beyond 16 bits.
+    Unit u = path({{0, 0, "Jan 01 1940 00:00", nullptr}, {2000, 0, "Jan 01 1940 10:00", "1"}});
     ASSERT_TRUE(recalc_speed(u, kStart, 50));
     EXPECT_FLOAT_EQ(u.wpt_speed[2].f, 4.0f);
-    EXPECT_FLOAT_EQ(u.wpt_speed[3].f, -3.0f);
     EXPECT_TRUE(u.wpt_datetime[1].is_empty());  // node 1 never keeps a date
+}
+
+TEST_F(RecalcTest, ALegThatDoesNotMoveWaitsAtZeroSpeed) {
+    // The second waypoint lies on the first: the unit waits there for an hour.
+    Unit u = path({{0, 0, nullptr, nullptr},
+                   {75, 0, "Jan 01 1940 08:30", "1"},
+                   {75, 0, "Jan 01 1940 09:30", "1"},
+                   {150, 0, "Jan 01 1940 10:00", "1"}});
+    ASSERT_TRUE(recalc_speed(u, kStart, 50));
+    EXPECT_FLOAT_EQ(u.wpt_speed[2].f, 3.0f);
+    EXPECT_EQ(u.wpt_speed[3], TaggedValue::of_single(0.0f));
+    EXPECT_FLOAT_EQ(u.wpt_speed[4].f, 3.0f);
+    EXPECT_TRUE(script.messages().isEmpty());
 }
 
 TEST_F(RecalcTest, DateTimeFromLengthsAndSpeeds) {
@@ -116,8 +126,11 @@ TEST_F(RecalcTest, RefusedPathsStayByteForByte) {
                {150, 0, "Jan 01 1940 08:30", "3"}}),
          "Jan 01 1940 08:00",
          "Waypoint no. 2 has the same date/time as the point before it.\nCannot recalculate."},
-        {"zero length", true, path({{0, 0, nullptr, nullptr}, {0, 0, "Jan 01 1940 08:30", "3"}}),
-         "Jan 01 1940 08:00", "Waypoint no. 1 lies on the point before it.\nCannot recalculate."},
+        {"leg back in time", true,
+         path({{0, 0, nullptr, nullptr},
+               {75, 0, "Jan 01 1940 08:30", "3"},
+               {150, 0, "Jan 01 1940 08:29", "3"}}),
+         "Jan 01 1940 08:00", "Waypoint no. 2 is earlier than the point before it.\nCannot recalculate."},
         {"missing date of a waypoint", true,
          path({{0, 0, nullptr, nullptr}, {75, 0, "Jan 01 1940 08:30", "3"}, {150, 0, nullptr, "3"}}),
          "Jan 01 1940 08:00", "Waypoint no. 2 has no date/time.\nCannot recalculate."},

@@ -1,14 +1,16 @@
-#include "app/startup/frm_error.h"
-#include "model/state.h"
 #include "orders/time/dialog_clicks.h"
 #include "orders/time/frm_waypt_datetime_speed.h"
+#include "platform/core/run_time_error.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/scripted_ui_services.h"
 
-#include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace vimra {
 namespace {
@@ -25,11 +27,10 @@ const QString kTwoLines = QStringLiteral(
 
 // A waypoint dialog handed a leg as the openers hand it, shown modally while `act` runs.
 struct WayptDialogTest : ::testing::Test {
-    State s;
     ScriptedUiServices script;
     ScopedUi scoped{script};
     std::optional<QString> orders_start;  // what the dialog moved the orders start to
-    std::unique_ptr<FrmWayptDateTimeSpeed> dialog = std::make_unique<FrmWayptDateTimeSpeed>(s);
+    std::unique_ptr<FrmWayptDateTimeSpeed> dialog = std::make_unique<FrmWayptDateTimeSpeed>();
 
     void SetUp() override { script.set_auto_ok(true); }
 
@@ -112,6 +113,39 @@ TEST_F(WayptDialogTest, SpeedButtonsKeepTheirLimits) {
     EXPECT_TRUE(take_result(*dialog).speed.is_empty());
 }
 
+// The red note comes and goes with the speed while the dialog is open: the window keeps its size
+// and OK and Cancel stay where they are. The note takes two lines.
+TEST_F(WayptDialogTest, TheNoteShowsAndHidesWithoutMovingTheButtons) {
+    placing(4);
+    hand("Jan 01 1940 08:00", 250);
+    const auto geometry = [](FrmWayptDateTimeSpeed& d) {
+        QApplication::sendPostedEvents();  // the layout settles before it is measured
+        std::vector<QRect> at{d.rect()};
+        for (const char* name : {"cmdOK", "cmdCancel", "cmdSpeedUp1", "cmdHourUpOne"}) {
+            auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            at.emplace_back(b->mapTo(&d, QPoint(0, 0)), b->size());
+        }
+        return at;
+    };
+    run([&](FrmWayptDateTimeSpeed& d) {
+        QLabel* note = d.lblSpeedText();
+        ASSERT_FALSE(note->isHidden());
+        const int line = note->fontMetrics().lineSpacing();
+        EXPECT_GT(note->height(), line);
+        EXPECT_LT(note->height(), 3 * line);
+        const std::vector<QRect> shown = geometry(d);
+        press(d, "cmdHourUpOne");  // a speed: the note goes
+        ASSERT_TRUE(note->isHidden());
+        EXPECT_EQ(geometry(d), shown);
+        press(d, "cmdSpeedUp10", 3);  // a longer speed text
+        EXPECT_EQ(geometry(d), shown);
+        press(d, "cmdHourDownOne");  // back to the previous date/time: the note again
+        ASSERT_FALSE(note->isHidden());
+        EXPECT_EQ(geometry(d), shown);
+        press(d, "cmdOK");
+    });
+}
+
 TEST_F(WayptDialogTest, LaterWaypointCannotGoBeforeThePreviousOne) {
     struct Case {
         bool edit;
@@ -174,22 +208,27 @@ TEST_F(WayptDialogTest, LegOfNoLengthHasSpeedZeroAndAnySpeedKeepsTheBase) {
     });
 }
 
-TEST_F(WayptDialogTest, PreviousPointWithoutDateOpensTheErrorWindow) {
+TEST_F(WayptDialogTest, APreviousPointWithoutDateIsReportedAsTheOpenerAsks) {
     placing(3);
     hand("", 100, "Jan 01 1940 08:00");
-    QString report;
+    QStringList reports;
+    dialog->report_error = [&](const QString& place, const RunTimeError& e) {
+        reports << error_window_text(place, e.number());
+    };
     run([&](FrmWayptDateTimeSpeed& d) {
-        EXPECT_TRUE(while_modal<FrmError>([&] { press(d, "cmdHourUpOne"); },
-                                          [&](FrmError& e) {
-                                              report = e.txtError()->toPlainText();
-                                              e.cmdCont_Click();
-                                          }));
+        press(d, "cmdHourUpOne");
         EXPECT_EQ(speed_shown(), QStringLiteral("####"));
+        // Without a hook the same text still reaches the user.
+        d.report_error = nullptr;
+        press(d, "cmdHourUpOne");
         press(d, "cmdOK");
     });
+    ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(
-        report.startsWith(QStringLiteral("Error occured in: 'map/draw_waypoints'. Error number is: 13")))
-        << report.toStdString();
+        reports[0].startsWith(QStringLiteral("Error occured in: 'map/draw_waypoints'. Error number is: 13")))
+        << reports[0].toStdString();
+    ASSERT_EQ(script.records().size(), 1u);
+    EXPECT_EQ(script.records()[0].text, reports[0]);
 }
 
 }  // namespace

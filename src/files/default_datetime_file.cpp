@@ -1,13 +1,13 @@
-#include "app/startup/default_datetime_file.h"
+#include "files/default_datetime_file.h"
 
 #include "files/item_reader.h"
 #include "files/item_writer.h"
 #include "files/save_file.h"
 #include "orders/datetime_text.h"
 #include "platform/core/conventions.h"
+#include "platform/core/regular_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <bit>
 #include <cstdint>
 
@@ -112,13 +112,17 @@ QString value_text(const TaggedValue& value) {
 }
 
 DefaultFileRead read_default_file(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {DefaultFileError::CannotOpen, {}};
-        file.close();
+    QFile file;
+    const RegularFile opened = open_regular_file(file, path);
+    if (opened == RegularFile::Missing) {
+        // Created as opening it for random access does, so that a folder that cannot hold it is
+        // told as such; NewOnly makes nothing of a name taken meanwhile.
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return {DefaultFileError::CannotOpen, {}};
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) return {DefaultFileError::CannotOpen, {}};
+    if (opened != RegularFile::Ok) return {DefaultFileError::CannotOpen, {}};
     const QByteArray record = file.read(kDefaultRecordLength);
     if (file.error() != QFileDevice::NoError) return {DefaultFileError::Unreadable, {}};
     const auto value = decode_default_record(record);
@@ -130,25 +134,21 @@ DefaultFileError write_default_file(const QString& path, const TaggedValue& valu
     const auto record = encode_default_record(value);
     if (!record) return DefaultFileError::CannotWrite;
 
-    QFile old(path);
-    const bool keep_tail = old.exists();
-    if (keep_tail && !old.open(QIODevice::ReadOnly)) return DefaultFileError::CannotOpen;
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return DefaultFileError::CannotOpen;
-    if (out.write(*record) != record->size()) out.cancelWriting();
-    if (keep_tail && old.size() > kDefaultRecordLength) {
+    SaveFile out(path);
+    if (out.open() != SaveOutcome::Saved) return DefaultFileError::CannotOpen;
+    QFile old;
+    if (out.replaces() && open_regular_file(old, out.target()) != RegularFile::Ok)
+        return DefaultFileError::CannotOpen;
+    out.write(*record);
+    if (old.isOpen() && old.size() > kDefaultRecordLength) {
         // Streamed, so that a file of any length is carried over without being held in memory.
-        if (!old.seek(kDefaultRecordLength)) out.cancelWriting();
+        if (!old.seek(kDefaultRecordLength)) return DefaultFileError::CannotWrite;
         while (!old.atEnd()) {
             const QByteArray chunk = old.read(1 << 16);
-            if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-                out.cancelWriting();
-                break;
-            }
+            if (chunk.isEmpty() || !out.write(chunk)) return DefaultFileError::CannotWrite;
         }
     }
-    return commit_checked(out) ? DefaultFileError::None : DefaultFileError::CannotWrite;
+    return out.commit() == SaveOutcome::Saved ? DefaultFileError::None : DefaultFileError::CannotWrite;
 }
 
 }  // namespace vimra

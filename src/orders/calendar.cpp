@@ -1,4 +1,4 @@
-#include "orders/time/calendar.h"
+#include "orders/calendar.h"
 
 #include "platform/core/conventions.h"
 
@@ -100,13 +100,17 @@ std::optional<std::int64_t> whole_minutes(double minutes) {
     return static_cast<std::int64_t>(round_half_even(minutes));
 }
 
-std::optional<QString> text_plus_minutes(const QString& text, std::int64_t minutes) {
+std::optional<QString> text_plus_seconds(const QString& text, std::int64_t seconds) {
     const auto dt = parse_datetime_text(text);
     if (!dt) return std::nullopt;
-    if (minutes > INT64_MAX / 60 || minutes < INT64_MIN / 60) return std::nullopt;
-    const auto moved = add_seconds(*dt, minutes * 60);
+    const auto moved = add_seconds(*dt, seconds);
     if (!moved || moved->year < kFirstYear) return std::nullopt;
     return format_datetime_text(*moved);
+}
+
+std::optional<QString> text_plus_minutes(const QString& text, std::int64_t minutes) {
+    if (minutes > INT64_MAX / 60 || minutes < INT64_MIN / 60) return std::nullopt;
+    return text_plus_seconds(text, minutes * 60);
 }
 
 std::optional<std::int64_t> text_seconds_between(const QString& from, const QString& to) {

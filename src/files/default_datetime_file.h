@@ -15,6 +15,8 @@
 
 namespace vimra {
 
+// Where the file lives in the program folder.
+inline const QString kDefaultDateFile = QStringLiteral("\\data\\default.dat");
 inline constexpr int kDefaultRecordLength = 30;
 
 // Record 1 as read. A record of no bytes is the empty value. Anything that cannot be a tagged
@@ -42,11 +44,13 @@ struct DefaultFileRead {
 };
 
 // Reads record 1. A missing file is created empty first, as opening it for random access does,
-// and then reads as the empty value; only the first record's bytes are ever read.
+// and then reads as the empty value; anything but a regular file is CannotOpen, unread. Only the
+// first record's bytes are ever read.
 DefaultFileRead read_default_file(const QString& path);
 
 // Replaces record 1 with `value`, creating the file when missing; bytes after the first record
-// stay as they are. The file is replaced atomically, so a failed write keeps the old file.
+// stay as they are. The file is replaced atomically, so a failed write keeps the old file, and
+// only a regular file is replaced (CannotOpen otherwise).
 DefaultFileError write_default_file(const QString& path, const TaggedValue& value);
 
 }  // namespace vimra

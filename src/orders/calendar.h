@@ -34,11 +34,16 @@ std::optional<CalendarDateTime> add_months(const CalendarDateTime& dt, std::int6
 // nullopt for a count that is no number or too large for any date.
 std::optional<std::int64_t> whole_minutes(double minutes);
 
-// The date/time text moved by whole minutes, as the derived dates of the waypoint dialog and the
-// recalculations are; nullopt when the text is no date or the result is outside the calendar.
+// The date/time text moved by exact seconds (a waypoint's later dates when it moves); nullopt
+// when the text is no date or the result lies outside the years a date/time text can hold.
+std::optional<QString> text_plus_seconds(const QString& text, std::int64_t seconds);
+
+// The same by whole minutes, as the derived dates of the waypoint dialog and the
+// recalculations are.
 std::optional<QString> text_plus_minutes(const QString& text, std::int64_t minutes);
 
-// Whole seconds between two date/time texts; nullopt when either is no date.
+// Whole seconds between two date/time texts, negative when `to` is earlier; nullopt when either
+// is no date. The one difference of dates every part of the orders uses.
 std::optional<std::int64_t> text_seconds_between(const QString& from, const QString& to);
 
 }  // namespace vimra
