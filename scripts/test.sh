@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; then runs the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the file readers under a coverage-guided
-# fuzzer for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the file readers and every kind's loader
+# under coverage-guided fuzzers, side by side, for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
