@@ -53,6 +53,9 @@ public:
     int failure_position() const { return failure_position_; }
     // Offset in the slot of the next member.
     int position() const { return pos_; }
+    // Whether every member read so far lies inside the bytes the file holds of the slot: one that
+    // reaches past them read zeros in place of what the file has lost.
+    bool within_data() const { return pos_ <= data_.size(); }
     int slot_length() const { return slot_length_; }
 
 private:

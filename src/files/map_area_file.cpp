@@ -2,6 +2,7 @@
 
 #include "files/record_file.h"
 #include "files/record_slots.h"
+#include "files/zoom_safe.h"
 #include "platform/core/codepage.h"
 #include "platform/core/run_time_error.h"
 
@@ -10,10 +11,6 @@
 namespace vimra {
 namespace {
 
-constexpr std::int32_t kHalfOfInt32 = 1 << 30;
-
-bool doubles_into_32_bits(std::int32_t v) { return v >= -kHalfOfInt32 && v < kHalfOfInt32; }
-
 int map_area_error(const MapArea& a) {
     if (a.fill_mode < kFillNone || a.fill_mode > kFillPattern) return err::kInvalidPropertyValue;
     if (a.fill_mode == kFillPattern && (a.fill < 0 || a.fill > 5)) return err::kInvalidPropertyValue;
@@ -21,7 +18,7 @@ int map_area_error(const MapArea& a) {
     if (a.next_node < 1 || a.next_node > kMaxNodes + 1) return err::kSubscriptOutOfRange;
     for (int j = 1; j < a.next_node; ++j) {
         const MapPoint& p = a.nodes[static_cast<std::size_t>(j)];
-        if (!doubles_into_32_bits(p.x) || !doubles_into_32_bits(p.y)) return err::kOverflow;
+        if (!zoom_safe<32>(p.x) || !zoom_safe<32>(p.y)) return err::kOverflow;
     }
     return 0;
 }
@@ -85,7 +82,9 @@ MapAreaFileItems read_map_area_items(const RecordImage& image) {
         MapArea& a = out.items[static_cast<std::size_t>(k)];
         unpack_fixed(r, a);
         unpack_nodes(r, slot, a);
-        out.error = r.ok() ? map_area_error(a) : error_number(r.failure());
+        out.error = !r.ok()            ? error_number(r.failure())
+                    : !r.within_data() ? err::kInputPastEndOfFile
+                                       : map_area_error(a);
         if (out.error != 0) {
             out.items.clear();
             return out;

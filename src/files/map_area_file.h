@@ -34,8 +34,9 @@ struct MapAreaFileItems {
 };
 
 // The count and the items of a map-area file, each checked: fill mode 0 to 2, a pattern 0 to 5
-// with fill mode 2, draw mode 9 or 13, next_node 1 to 21, and every corner still a 32-bit value
-// when doubled (a zoom step to level 3 doubles it). A negative count is damage.
+// with fill mode 2, draw mode 9 or 13, next_node 1 to 21, and every corner one that every zoom
+// step and a save from any zoom level keep inside 32 bits (zoom_safe.h). A negative count is damage, and so
+// is an item the file holds only in part (it ends inside the item's fields).
 MapAreaFileItems read_map_area_items(const RecordImage& image);
 
 // Writes `areas` (already at base scale) as a map-area file; nothing is written when a name does

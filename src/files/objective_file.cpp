@@ -2,20 +2,19 @@
 
 #include "files/record_file.h"
 #include "files/record_slots.h"
+#include "files/zoom_safe.h"
 #include "platform/core/codepage.h"
 #include "platform/core/run_time_error.h"
 
 namespace vimra {
 namespace {
 
-bool doubles_into_16_bits(std::int16_t v) { return v >= -16384 && v <= 16383; }
-
 int objective_error(const Objective& o) {
     if (o.shape != kShapeRectangle && o.shape != kShapeOval) return err::kInvalidPropertyValue;
     if (o.draw_mode != kDrawOpaque && o.draw_mode != kDrawSemiTransparent) return err::kInvalidPropertyValue;
     if (o.width < 0 || o.height < 0) return err::kInvalidPropertyValue;
     for (const std::int16_t v : {o.width, o.height, o.top, o.left})
-        if (!doubles_into_16_bits(v)) return err::kOverflow;
+        if (!zoom_safe<16>(v)) return err::kOverflow;
     return 0;
 }
 
@@ -60,7 +59,9 @@ ObjectiveFileItems read_objective_items(const RecordImage& image) {
         ItemReader r(QByteArray::fromRawData(slot.data(), slot.size()), image.slot_length());
         Objective& o = out.items[static_cast<std::size_t>(k)];
         unpack_objective(r, o);
-        out.error = r.ok() ? objective_error(o) : error_number(r.failure());
+        out.error = !r.ok()            ? error_number(r.failure())
+                    : !r.within_data() ? err::kInputPastEndOfFile
+                                       : objective_error(o);
         if (out.error != 0) {
             out.items.clear();
             return out;

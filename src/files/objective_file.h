@@ -35,8 +35,9 @@ struct ObjectiveFileItems {
 };
 
 // The count and the items of an objective file, each checked: shape 0 or 2, draw mode 9 or 13,
-// sizes not negative, and every size and position still a 16-bit value when doubled (a zoom step
-// to level 3 doubles them). A negative count is damage.
+// sizes not negative, and every size and position one that every zoom step and a save from any
+// zoom level keep inside 16 bits (zoom_safe.h). A negative count is damage, and so is an item the file holds
+// only in part (it ends inside the item's fields); one that ends right after the last item's fields is whole.
 ObjectiveFileItems read_objective_items(const RecordImage& image);
 
 // Writes `objectives` (already at base scale) as an objective file; nothing is written when a

@@ -2,20 +2,16 @@
 
 #include "files/record_file.h"
 #include "files/record_slots.h"
+#include "files/zoom_safe.h"
 #include "platform/core/conventions.h"
 #include "platform/core/run_time_error.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace vimra {
 namespace {
-
-constexpr std::int64_t kLargestCoordinate = std::numeric_limits<std::int32_t>::max() / 2;
-
-bool coordinate_fits(std::int32_t v) { return std::llabs(v) <= kLargestCoordinate; }
 
 int nodes_in_use(const Polyline& p) { return std::clamp<int>(p.next_node - 1, 0, kMaxNodes); }
 
@@ -60,7 +56,7 @@ bool polyline_fits(const Polyline& p) {
     if (p.next_node < 1 || p.next_node > kMaxNodes + 1) return false;
     if (p.width < 1 || p.width > kMaxPolylineWidth) return false;
     for (int j = 1; j <= nodes_in_use(p); ++j)
-        if (!coordinate_fits(p.nodes[j].x) || !coordinate_fits(p.nodes[j].y)) return false;
+        if (!zoom_safe<32>(p.nodes[j].x) || !zoom_safe<32>(p.nodes[j].y)) return false;
     return true;
 }
 

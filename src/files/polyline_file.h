@@ -4,7 +4,8 @@
 // next_node, colour and width. Nodes in the file are at base scale; in memory at the current zoom.
 //
 // Reading checks every item before any is used: the count, next_node 1 .. 21, the width 1 .. 50,
-// and that each node in use can still be held at zoom level 3, where it is doubled.
+// and that each node in use is one that every zoom step and a save from any zoom level keep inside
+// 32 bits (zoom_safe.h).
 
 #include "files/file_status.h"
 #include "files/item_reader.h"

@@ -35,7 +35,11 @@ public:
         qsizetype end = pos_;
         while (end > start && bytes_[end - 1] == ' ') --end;
         skip_separator();
-        return RawField{bytes_.sliced(start, end - start), false};
+        const QByteArrayView field = bytes_.sliced(start, end - start);
+        // A quote inside an unquoted field can never be written back: a text read from it would
+        // make every later save of its kind fail.
+        if (field.contains(kQuote)) clean_ = false;
+        return RawField{field, false};
     }
 
     // Whether what follows a closing quote was a proper field end.

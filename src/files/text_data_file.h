@@ -62,7 +62,9 @@ struct TextDataContents {
 // breaks included; any other field ends at the next comma or line end (CR LF, or a lone CR or LF).
 // Damage: a count below zero, a file that ends before the last field of the last item (a count
 // that says more items than there are, a quote that is never closed), a field that is not of its
-// type, a number beyond its type's range. Anything after the last item is not read.
+// type, a number beyond its type's range, anything but a field end after a closing quote, and a
+// double quote inside an unquoted field (no writer could store such a text again). Anything after
+// the last item is not read.
 TextDataContents parse_text_data(QByteArrayView bytes, std::span<const TextField> layout);
 
 // The same from a file; a file that does not exist gives NotFound, anything but a regular file

@@ -20,11 +20,11 @@ QString unit_save_error(int number) {
            QStringLiteral(".");
 }
 
-// The load error of the other kinds: their first line, the error number, where to report it.
+// The load error of the other kinds: their first line, the error number, where to report it (the
+// address ends the text: a full stop after it would read as part of it).
 QString load_error_lines(const char* first_line, int number) {
     return QString::fromLatin1(first_line) + QStringLiteral("\nThe error number was ") +
-           QString::number(number) + QStringLiteral(".\nPlease report this to ") + support_address() +
-           QStringLiteral(".");
+           QString::number(number) + QStringLiteral(".\nPlease report this to ") + support_address();
 }
 
 QString save_error_line(const char* text, int number) {

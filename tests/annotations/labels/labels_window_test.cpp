@@ -498,6 +498,18 @@ TEST_F(LabelsWindow, TheSaverRoundsTheFontSizeHalfToEven) {
     }
 }
 
+// A carriage return another editor left alone in a caption stays in the label and is written back
+// as it was read.
+TEST_F(LabelsWindow, ALoneCarriageReturnInACaptionSavesBackAsItWasRead) {
+    const QByteArray file = "2\r\n" + label_line("a\rb", 50, 10) + label_line("c\r\n\r\nd\r", 90, 10);
+    load(write(QStringLiteral("returns.lbl"), file));
+    ASSERT_EQ(s->label_count, 2);
+    EXPECT_EQ(label(2).caption(), QStringLiteral("c\n\nd\r"));
+    const QString out = folder.file(QStringLiteral("returns again.lbl"));
+    save(out);
+    EXPECT_EQ(read(out), file);
+}
+
 TEST_F(LabelsWindow, ADeletedLabelIsNotWrittenNorCounted) {
     load(write(QStringLiteral("three.lbl"), "3\r\n" + label_line("One", 100, 100) +
                                                 label_line("Two", 200, 200) + label_line("Three", 300, 300)));
@@ -578,7 +590,7 @@ TEST_F(LabelsWindow, ADamagedFileChangesNothingAndTheNextGoodOneLoads) {
         EXPECT_EQ(script.messages()[1],
                   QStringLiteral("An error occured while loading labels.\nThe error number was ") +
                       QString::number(c.error) + QStringLiteral(".\nPlease report this to ") +
-                      support_address() + QStringLiteral("."))
+                      support_address())
             << c.name;
         EXPECT_EQ(s->label_count, 1) << c.name;
         EXPECT_EQ(labels().count(), 2) << c.name;

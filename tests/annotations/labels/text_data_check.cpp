@@ -36,7 +36,7 @@ bool write_back(const TextDataItem& item, std::span<const TextField> layout, Tex
         case F::Boolean: w.boolean(item.boolean(f)); break;
         }
     }
-    return w.ok();  // an unquoted text may hold a quote, which a writer cannot store
+    return w.ok();
 }
 
 std::string same_items(const TextDataItem& a, const TextDataItem& b, std::span<const TextField> layout) {
@@ -64,7 +64,7 @@ std::string check_text_data(QByteArrayView input) {
     std::vector<TextLineWriter> lines(got.items.size());
     for (std::size_t i = 0; i < got.items.size(); ++i) {
         if (got.items[i].size() != static_cast<int>(layout.size())) return "an item of the wrong size";
-        if (!write_back(got.items[i], layout, lines[i])) return {};
+        if (!write_back(got.items[i], layout, lines[i])) return "an accepted text cannot be written back";
     }
     const TextDataContents again = parse_text_data(encode_text_data(lines), layout);
     if (!again.ok() || again.items.size() != got.items.size()) return "the written-back file does not read";

@@ -114,6 +114,11 @@ TEST(TextDataFile, DamageIsRefusedWholeWithItsErrorNumberAndItem) {
         {"1\r\n\"a\",1,2\r\n", FileError::PastEnd, 62, 1, 1},
         {"1\r\n\"never closed,1,2,#TRUE#\r\n", FileError::PastEnd, 62, 1, 1},
         {"1\r\n\"a\"b\",1,2,#TRUE#\r\n", FileError::FieldMismatch, 13, 1, 1},
+        // What follows a closing quote would read as the next field: the text is damaged.
+        {"1\r\n\"a\"1,2,#TRUE#\r\n", FileError::FieldMismatch, 13, 1, 1},
+        // A quote inside an unquoted text: no save could write it again.
+        {"1\r\na\"b,1,2,#TRUE#\r\n", FileError::FieldMismatch, 13, 1, 1},
+        {"2\r\n\"a\",1,2,#TRUE#\r\n  6\" gun ,1,2,#TRUE#\r\n", FileError::FieldMismatch, 13, 2, 2},
         {"1\r\n\"a\",32768,2,#TRUE#\r\n", FileError::NumberOutOfRange, 6, 1, 1},
         {"1\r\n\"a\",-32769,2,#TRUE#\r\n", FileError::NumberOutOfRange, 6, 1, 1},
         {"1\r\n\"a\",1,2147483648,#TRUE#\r\n", FileError::NumberOutOfRange, 6, 1, 1},

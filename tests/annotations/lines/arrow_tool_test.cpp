@@ -6,6 +6,7 @@
 #include "annotations/lines/arrowhead.h"
 #include "model/colors.h"
 
+#include <QFile>
 #include <QScrollBar>
 
 namespace vimra::testing_units {
@@ -104,6 +105,36 @@ TEST_F(ArrowToolOnMap, WidthsAndPointsAreStoredAtBaseScale) {
     left(50, 10);
     EXPECT_EQ(s->arrows[1].width, 10);
     EXPECT_EQ(s->arrows[1].tip_x, 100);
+}
+
+// A width drawn at zoom level 3 is halved into the base scale, a half to the even neighbour,
+// and the file holds it so.
+TEST_F(ArrowToolOnMap, AWidthDrawnAtLevelThreeIsSavedRoundedHalfToEven) {
+    w->mnuZoomIn_Click();
+    ASSERT_EQ(s->zoom_level, 3);
+    const std::pair<int, int> widths[] = {{5, 2}, {7, 4}, {6, 3}, {1, 0}};
+    button("cmdArrows")->click();
+    for (const auto& [drawn, stored] : widths) {
+        frmDrawArrow()->scrlWidth()->setValue(drawn);
+        frmDrawArrow()->cmdDraw()->click();
+        left(200, 300);
+        left(400, 300);
+        right(10, 10);
+        button("cmdArrows")->click();
+    }
+    frmDrawArrow()->cmdCancel()->click();
+    ASSERT_EQ(s->arrow_count, 4);
+    script.file(folder.file(QStringLiteral("widths.arw")));
+    w->action("mnuSaveArrows")->trigger();
+    QFile f(folder.file(QStringLiteral("widths.arw")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    for (int k = 0; k < 4; ++k) {
+        const auto at = static_cast<qsizetype>(100 * (k + 1) + 4);
+        EXPECT_EQ(static_cast<std::uint8_t>(b.at(at)) | (static_cast<std::uint8_t>(b.at(at + 1)) << 8),
+                  widths[k].second)
+            << "drawn " << widths[k].first;
+    }
 }
 
 TEST_F(ArrowToolOnMap, AtFiveHundredArrowsEveryPressShowsTheLimit) {

@@ -114,6 +114,56 @@ TEST_F(LineFiles, AnArrowIsWrittenAsItsRecordAtTheStartOfItsSlot) {
     EXPECT_EQ(s->arrows[1], s->arrows[0]);
 }
 
+// The saver's bytes against the layout written out by hand, every field a value of its own, and
+// the loader's records from those bytes.
+TEST_F(LineFiles, ArrowAndPolylineFilesHoldExactlyTheirLayout) {
+    const Arrow arrow{rgb(0x11, 0x22, 0x33), 7, 101, 202, 303, 404, 505, 606, 707, -808};
+    const QByteArray arrow_file = QByteArray::fromHex("0100") + QByteArray(98, '\0') +
+                                  QByteArray::fromHex("11223300"   // colour, red in the low byte
+                                                      "0700"       // width
+                                                      "65000000"   // tail x 101
+                                                      "ca000000"   // tail y 202
+                                                      "2f010000"   // tip x 303
+                                                      "94010000"   // tip y 404
+                                                      "f9010000"   // first stroke x 505
+                                                      "5e020000"   // first stroke y 606
+                                                      "c3020000"   // second stroke x 707
+                                                      "d8fcffff")  // second stroke y -808
+                                  + QByteArray(62, '\0');
+    Polyline line = line_through({{101, 202}, {303, -4}}, 9);
+    line.nodes[0] = {5, 6};  // no point, but written as held
+    const QByteArray polyline_file = QByteArray::fromHex("0100") + QByteArray(298, '\0') +
+                                     QByteArray::fromHex("0500000006000000"     // node 0
+                                                         "65000000ca000000"     // node 1 (101, 202)
+                                                         "2f010000fcffffff") +  // node 2 (303, -4)
+                                     QByteArray(18 * 8, '\0') +
+                                     QByteArray::fromHex("0300"      // next_node
+                                                         "08000080"  // the window-text colour
+                                                         "0900")     // width
+                                     + QByteArray(124, '\0');
+
+    s->arrows[0] = arrow;
+    s->arrow_count = 1;
+    ui.file(path(QStringLiteral("a.arw")));
+    ASSERT_TRUE(save_arrows(*s, dialog));
+    EXPECT_EQ(bytes(QStringLiteral("a.arw")).toHex(), arrow_file.toHex());
+    s->polylines[1] = line;
+    s->polyline_cur = 2;
+    ui.file(path(QStringLiteral("p.pol")));
+    ASSERT_TRUE(save_polylines(*s, dialog));
+    EXPECT_EQ(bytes(QStringLiteral("p.pol")).toHex(), polyline_file.toHex());
+
+    s = std::make_unique<State>();
+    put(QStringLiteral("b.arw"), arrow_file);
+    put(QStringLiteral("b.pol"), polyline_file);
+    ASSERT_EQ(load_arrow_file(QStringLiteral("b.arw")), LineLoadResult::Loaded);
+    ASSERT_EQ(load_polyline_file(QStringLiteral("b.pol")), LineLoadResult::Loaded);
+    EXPECT_EQ(s->arrow_count, 1);
+    EXPECT_EQ(s->arrows[0], arrow);
+    EXPECT_EQ(s->polyline_cur, 2);
+    EXPECT_EQ(s->polylines[1], line);
+}
+
 TEST_F(LineFiles, PolylinesAreSavedAtBaseScaleWithoutMovingTheDrawing) {
     s->zoom_level = 1;
     s->pixperkm = 25;

@@ -1,14 +1,19 @@
 // The objective and map-area items byte for byte, and the checks a file must pass before any of
 // its items may reach the map.
 
+#include "files/commands/objective_commands.h"
 #include "files/map_area_file.h"
 #include "files/objective_file.h"
 #include "files/record_slots.h"
 #include "platform/core/run_time_error.h"
+#include "platform/ui/scripted_ui_services.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vimra {
 namespace {
@@ -91,6 +96,51 @@ TEST(MapAreaItem, NodesFollowNextNodeAllTwentyOne) {
     EXPECT_EQ(read.items.at(0), triangle());
 }
 
+// The saver's bytes against the layout written out by hand, and the loader's record from them.
+TEST(ObjectiveFile, HoldsExactlyItsLayout) {
+    const Objective hill{QStringLiteral("Hill 203"), 160, 100, 0x000C0B0A, kShapeOval,
+                         kDrawSemiTransparent,       200, -300};
+    const QByteArray file = QByteArray::fromHex("0100") + QByteArray(198, '\0') +
+                            QByteArray::fromHex("0800"              // the name's length
+                                                "48696c6c20323033"  // "Hill 203"
+                                                "a000"              // width 160
+                                                "6400"              // height 100
+                                                "0a0b0c00"          // fill colour, red in the low byte
+                                                "0200"              // oval
+                                                "0900"              // semi-transparent
+                                                "c800"              // label top 200
+                                                "d4fe")             // label left -300
+                            + QByteArray(200 - 26, '\0');
+    ScriptedUiServices ui;
+    const ScopedUi scoped(ui);
+    QTemporaryDir dir;
+    FileDialog dialog;
+    auto s = std::make_unique<State>();
+    s->objectives[0] = hill;
+    s->objective_count = 1;
+    ui.file(dir.filePath(QStringLiteral("a.obj")));
+    ASSERT_EQ(save_objectives(*s, dialog), ObjectiveSaveResult::Saved);
+    QFile saved(dir.filePath(QStringLiteral("a.obj")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toHex(), file.toHex());
+
+    struct Placed : ObjectiveMapPlacer {
+        std::vector<int> indices;
+        void place_loaded_objective(int index) override { indices.push_back(index); }
+    } placed;
+    s = std::make_unique<State>();
+    QFile given(dir.filePath(QStringLiteral("b.obj")));
+    ASSERT_TRUE(given.open(QIODevice::WriteOnly));
+    given.write(file);
+    given.close();
+    ui.file(given.fileName());
+    ASSERT_EQ(load_objectives(*s, placed, dialog), ObjectiveLoadResult::Loaded);
+    EXPECT_EQ(s->objective_count, 1);
+    EXPECT_EQ(s->objectives[0], hill);
+    EXPECT_EQ(placed.indices, std::vector<int>{0});
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
 TEST(ObjectiveItem, NameRoomIsWhatTheSlotLeaves) {
     EXPECT_TRUE(objective_name_fits(QString(182, u'x')));
     EXPECT_FALSE(objective_name_fits(QString(183, u'x')));
@@ -112,6 +162,8 @@ TEST(ObjectiveFileCheck, RefusesWholeFilesWithDamagedValues) {
         {"negative height", [](Objective& o) { o.height = -1; }, err::kInvalidPropertyValue},
         {"width 20000", [](Objective& o) { o.width = 20000; }, err::kOverflow},
         {"top -16385", [](Objective& o) { o.top = -16385; }, err::kOverflow},
+        // Halved at zoom level 1 it would come back as 16384, which no longer doubles into 16 bits.
+        {"width 16383", [](Objective& o) { o.width = 16383; }, err::kOverflow},
     };
     for (const HostileObjective& c : cases) {
         Objective bad = objective();
@@ -123,7 +175,7 @@ TEST(ObjectiveFileCheck, RefusesWholeFilesWithDamagedValues) {
         EXPECT_TRUE(read.items.empty()) << c.what;
     }
     Objective edge = objective();
-    edge.width = 16383;
+    edge.width = 16382;
     edge.left = -16384;
     const QByteArray ok = file_bytes(kObjectiveSlotLength, 1, {packed(edge, pack_objective)});
     EXPECT_TRUE(read_objective_items(RecordImage(kObjectiveSlotLength, ok)).ok());
