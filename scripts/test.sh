@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
+# The reports write numbers in the user's locale; the tests expect the C locale's forms.
+export LC_ALL=C.UTF-8
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
 
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVIMRA_SANITIZE=ON \

@@ -397,6 +397,36 @@ TEST_F(WindowsFit, EscDoesWhatCancelDoesInEveryDialogWithACancel) {
              t.esc_modeless([&] { t.menu("mnuDeletePolylines"); }, "frmDeletePolylines");
              return !loaded("frmDeletePolylines");
          }},
+        {"frmAddObj",
+         [](WindowsFit& t) {
+             t.s->objective_mode = true;  // as the dialog reopens after a placement, still armed
+             t.esc_modal([&] { t.menu("mnuObject"); });
+             return !t.s->objective_mode;
+         }},
+        {"frmForceEdit",
+         [](WindowsFit& t) {
+             t.s->units_saved = true;
+             t.esc_modal([&] { t.double_click_element(); },
+                         [](QDialog& d) {
+                             d.findChild<QLineEdit*>(QStringLiteral("txtQty"))->setText(QStringLiteral("7"));
+                         });
+             return t.s->units[0].fe_qty[0] == 3 && t.s->units_saved;
+         }},
+        {"frmListUnits",
+         [](WindowsFit& t) {
+             bool kept = false;
+             t.from_addunits([&](FrmAddunits& d) {
+                 t.esc_modal([&] { d.findChild<QPushButton*>(QStringLiteral("cmdParent"))->click(); },
+                             [](QDialog& chooser) {
+                                 QListWidget* list = chooser.findChild<QListWidget*>(
+                                     QStringLiteral("lstUnits"));
+                                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                                   list->visualItemRect(list->item(0)).center());
+                             });
+                 kept = d.parentunit.isEmpty();
+             });
+             return kept;
+         }},
         {"frmUserlabel",  // last: the label tool stays on
          [](WindowsFit& t) {
              t.esc_modal([&] { t.place_label(); });

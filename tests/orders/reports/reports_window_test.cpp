@@ -5,14 +5,15 @@
 #include "map/map_view.h"
 #include "model/state.h"
 #include "orders/reports/report_commands.h"
+#include "orders/reports/unit_list_report.h"
 #include "platform/ui/scripted_ui_services.h"
 #include "support/dialog_unit.h"
 #include "support/main_window.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace vimra {
@@ -65,7 +66,9 @@ TEST_F(ReportsWindow, TheDetailedListDescribesEverySlotAsTheMapShowsIt) {
     w->action("mnuDeleteUnit")->trigger();  // the selected one, just placed
     script.clear_records();
 
+    const QDateTime before = QDateTime::currentDateTime();
     const QStringList lines = report_lines("mnuOverview", QStringLiteral("overview.txt"));
+    const QDateTime after = QDateTime::currentDateTime();
     const FileRequest& asked = last_file_request();
     EXPECT_EQ(asked.mode, FileRequest::Mode::Save);
     EXPECT_EQ(asked.file_name, QStringLiteral("Detail overview report"));
@@ -74,10 +77,16 @@ TEST_F(ReportsWindow, TheDetailedListDescribesEverySlotAsTheMapShowsIt) {
     EXPECT_TRUE(asked.overwrite_prompt);
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QString(27, u' ') + QStringLiteral("DETAILED OVERVIEW REPORT"));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("This report was compiled ")));
-    // The time of writing, its seconds and at once the parenthesis: no time zone between them.
-    EXPECT_TRUE(lines[2].contains(QRegularExpression(QStringLiteral(":\\d\\d\\(local time, realtime\\)$"))))
-        << lines[2].toStdString();
+    // The time of writing in the user's own form, at once followed by the parenthesis: no time
+    // zone, whatever the machine's locale.
+    bool written_then = false;
+    for (QDateTime t = before; !written_then && t <= after.addSecs(1); t = t.addSecs(1)) {
+        written_then = lines[2] == QStringLiteral("This report was compiled ") +
+                                       time_of_writing(t, QLocale::system()) +
+                                       QStringLiteral("(local time, realtime)");
+    }
+    EXPECT_TRUE(written_then) << lines[2].toStdString();
+    EXPECT_FALSE(lines[2].contains(before.timeZoneAbbreviation())) << lines[2].toStdString();
     EXPECT_EQ(lines[7],
               QStringLiteral("UNIT: Bravo Co") + QString(14, u' ') + QStringLiteral("TYPE: Infantry"));
     EXPECT_EQ(lines[7].indexOf(QStringLiteral("TYPE: ")), 28);
