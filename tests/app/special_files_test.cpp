@@ -4,6 +4,8 @@
 // a regular file reached through a symlink, a name of 255 bytes and a save killed midway do.
 
 #include "app/frm_map.h"
+#include "app/startup/frm_about.h"
+#include "app/startup/frm_startup.h"
 #include "files/arrow_file.h"
 #include "files/commands/file_kind.h"
 #include "files/export/frm_save_map.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -218,6 +221,61 @@ TEST_F(SpecialFiles, NoReportOrPictureIsWrittenOverAnythingButARegularFile) {
         }
         EXPECT_EQ(folder_entries(), before);
     }
+}
+
+// The program's own pictures (the splash's and the map window's logo, the toolbar's buttons, the
+// about box's artwork) read from its folder: one that is a FIFO or a link loop is not waited on;
+// its place stays empty, a toolbar button shows its text instead.
+TEST(ProgramPictures, APictureThatIsNoRegularFileIsNotWaitedOn) {
+    ScriptedUiServices script;
+    const ScopedUi scoped{script};
+    testing_units::ProgramFolder folder;
+    const QString pictures = folder.file(QStringLiteral("data/pictures/ui"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QStringList fifos{pictures + QStringLiteral("/logo.png"), pictures + QStringLiteral("/about.png"),
+                            pictures + QStringLiteral("/cmdArrows.png")};
+    for (const QString& fifo : fifos) VIMRA_MAKE_SPECIAL(fifo, Special::Fifo);
+    VIMRA_MAKE_SPECIAL(pictures + QStringLiteral("/cmdGrid.png"), Special::LinkLoop);
+    folder.write_picture(QStringLiteral("data/pictures/ui/cmdZoomIn.png"),
+                         testing_units::solid(QSize(24, 24), qRgb(0, 0, 255)));
+
+    State s;
+    s.app_path = folder.root();
+    test::without_waiting(
+        fifos, [&] { FrmStartup splash(s, folder.root(), pictures + QStringLiteral("/logo.png")); });
+    s.pic_map025 = testing_units::solid(QSize(1325, 1015), testing_units::kLand);
+    s.pic_map050 = testing_units::solid(QSize(2650, 2030), testing_units::kLand);
+    s.pic_map100 = testing_units::solid(QSize(5300, 4060), testing_units::kLand);
+    s.pic_overview = testing_units::solid(QSize(246, 188), testing_units::kLand);
+    folder.write_complete();
+    std::unique_ptr<FrmMap> w;
+    test::without_waiting(fifos, [&] {
+        w = std::make_unique<FrmMap>(s, pictures);
+        EXPECT_TRUE(w->init_map());
+    });
+    ASSERT_TRUE(w);
+    const auto* arrows = w->findChild<QToolButton*>(QStringLiteral("cmdArrows"));
+    const auto* grid = w->findChild<QToolButton*>(QStringLiteral("cmdGrid"));
+    const auto* zoom_in = w->findChild<QToolButton*>(QStringLiteral("cmdZoomIn"));
+    ASSERT_TRUE(arrows && grid && zoom_in);
+    EXPECT_EQ(arrows->text(), QStringLiteral("Arr"));
+    EXPECT_EQ(grid->text(), QStringLiteral("Grid"));
+    EXPECT_FALSE(zoom_in->icon().isNull());
+
+    testing_units::show_main_window(*w);
+    bool opened = false;
+    test::without_waiting(fifos, [&] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto* about = qobject_cast<FrmAbout*>(QApplication::activeModalWidget());
+            if (about == nullptr) return;
+            opened = true;
+            about->reject();
+        });
+        w->action("mnuAbout")->trigger();
+    });
+    EXPECT_TRUE(opened);
+    for (const QString& fifo : fifos) EXPECT_TRUE(test::still_special(fifo, Special::Fifo));
 }
 
 // A load never creates a file: a name typed that does not exist is told, whatever the kind, and a
