@@ -223,6 +223,35 @@ TEST_F(SpecialFiles, NoReportOrPictureIsWrittenOverAnythingButARegularFile) {
     }
 }
 
+// A named set whose member is no regular file: that kind's load and save tell its error and
+// leave the member as it was, a link loop as much as a FIFO; the set's other kinds go their way.
+TEST_F(SpecialFiles, ANamedSetsMemberThatIsNoRegularFileIsToldNotSkipped) {
+    load_one_of_each();
+    script.set_auto_ok(true);
+    s->pref_no_warnings = true;  // no hint before the named set's dialog
+    const Kind& arrows = kKinds[2];
+    for (const Special special : test::kSpecials) {
+        SCOPED_TRACE(test::special_name(special));
+        const QString base = path(QStringLiteral("set-%1").arg(static_cast<int>(special)));
+        const QString member = base + QString::fromLatin1(arrows.extension);
+        VIMRA_MAKE_SPECIAL(member, special);
+        const auto on_map = counts(*s);
+
+        script.clear_records();
+        script.file(base + QStringLiteral(".uni"));
+        script.answer(MsgAnswer::Yes);  // the labels' question, asked in every mode
+        test::without_waiting(member, [&] { w->action("mnuLoadNamed")->trigger(); });
+        EXPECT_EQ(script.messages().mid(1), QStringList{arrows.row().load_error(75)});
+        EXPECT_EQ(counts(*s), on_map);
+
+        script.clear_records();
+        test::without_waiting(member, [&] { run("mnuSaveNamed", base); });
+        EXPECT_EQ(script.messages(), QStringList{arrows.row().save_error(75)});
+        EXPECT_TRUE(test::still_special(member, special));
+        EXPECT_TRUE(QFileInfo(base + QStringLiteral(".obp")).isFile());
+    }
+}
+
 // The program's own pictures (the splash's and the map window's logo, the toolbar's buttons, the
 // about box's artwork) read from its folder: one that is a FIFO or a link loop is not waited on;
 // its place stays empty, a toolbar button shows its text instead.
