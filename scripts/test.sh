@@ -56,6 +56,10 @@ for kind in labels arrows objectives map_areas polylines targets obs_points miss
 done
 found=0
 for pid in "${pids[@]}"; do wait "$pid" || found=1; done
+if [ "$found" != 0 ]; then
+  # The input that failed is written beside its corpus: kept, so that the finding can be run again.
+  echo "fuzzing: the failing inputs (crash-*, leak-*, timeout-*, oom-*) are kept under $work" >&2
+  exit 1
+fi
 rm -rf "$work"
-[ "$found" = 0 ] || exit 1
 echo "fuzzing: no finding"

@@ -4,6 +4,8 @@
 // a regular file reached through a symlink, a name of 255 bytes and a save killed midway do.
 
 #include "app/frm_map.h"
+#include "app/startup/frm_about.h"
+#include "app/startup/frm_startup.h"
 #include "files/arrow_file.h"
 #include "files/commands/file_kind.h"
 #include "files/export/frm_save_map.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -218,6 +221,90 @@ TEST_F(SpecialFiles, NoReportOrPictureIsWrittenOverAnythingButARegularFile) {
         }
         EXPECT_EQ(folder_entries(), before);
     }
+}
+
+// A named set whose member is no regular file: that kind's load and save tell its error and
+// leave the member as it was, a link loop as much as a FIFO; the set's other kinds go their way.
+TEST_F(SpecialFiles, ANamedSetsMemberThatIsNoRegularFileIsToldNotSkipped) {
+    load_one_of_each();
+    script.set_auto_ok(true);
+    s->pref_no_warnings = true;  // no hint before the named set's dialog
+    const Kind& arrows = kKinds[2];
+    for (const Special special : test::kSpecials) {
+        SCOPED_TRACE(test::special_name(special));
+        const QString base = path(QStringLiteral("set-%1").arg(static_cast<int>(special)));
+        const QString member = base + QString::fromLatin1(arrows.extension);
+        VIMRA_MAKE_SPECIAL(member, special);
+        const auto on_map = counts(*s);
+
+        script.clear_records();
+        script.file(base + QStringLiteral(".uni"));
+        script.answer(MsgAnswer::Yes);  // the labels' question, asked in every mode
+        test::without_waiting(member, [&] { w->action("mnuLoadNamed")->trigger(); });
+        EXPECT_EQ(script.messages().mid(1), QStringList{arrows.row().load_error(75)});
+        EXPECT_EQ(counts(*s), on_map);
+
+        script.clear_records();
+        test::without_waiting(member, [&] { run("mnuSaveNamed", base); });
+        EXPECT_EQ(script.messages(), QStringList{arrows.row().save_error(75)});
+        EXPECT_TRUE(test::still_special(member, special));
+        EXPECT_TRUE(QFileInfo(base + QStringLiteral(".obp")).isFile());
+    }
+}
+
+// The program's own pictures (the splash's and the map window's logo, the toolbar's buttons, the
+// about box's artwork) read from its folder: one that is a FIFO or a link loop is not waited on;
+// its place stays empty, a toolbar button shows its text instead.
+TEST(ProgramPictures, APictureThatIsNoRegularFileIsNotWaitedOn) {
+    ScriptedUiServices script;
+    const ScopedUi scoped{script};
+    testing_units::ProgramFolder folder;
+    const QString pictures = folder.file(QStringLiteral("data/pictures/ui"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QStringList fifos{pictures + QStringLiteral("/logo.png"), pictures + QStringLiteral("/about.png"),
+                            pictures + QStringLiteral("/cmdArrows.png")};
+    for (const QString& fifo : fifos) VIMRA_MAKE_SPECIAL(fifo, Special::Fifo);
+    VIMRA_MAKE_SPECIAL(pictures + QStringLiteral("/cmdGrid.png"), Special::LinkLoop);
+    folder.write_picture(QStringLiteral("data/pictures/ui/cmdZoomIn.png"),
+                         testing_units::solid(QSize(24, 24), qRgb(0, 0, 255)));
+
+    State s;
+    s.app_path = folder.root();
+    test::without_waiting(
+        fifos, [&] { FrmStartup splash(s, folder.root(), pictures + QStringLiteral("/logo.png")); });
+    s.pic_map025 = testing_units::solid(QSize(1325, 1015), testing_units::kLand);
+    s.pic_map050 = testing_units::solid(QSize(2650, 2030), testing_units::kLand);
+    s.pic_map100 = testing_units::solid(QSize(5300, 4060), testing_units::kLand);
+    s.pic_overview = testing_units::solid(QSize(246, 188), testing_units::kLand);
+    folder.write_complete();
+    std::unique_ptr<FrmMap> w;
+    test::without_waiting(fifos, [&] {
+        w = std::make_unique<FrmMap>(s, pictures);
+        EXPECT_TRUE(w->init_map());
+    });
+    ASSERT_TRUE(w);
+    const auto* arrows = w->findChild<QToolButton*>(QStringLiteral("cmdArrows"));
+    const auto* grid = w->findChild<QToolButton*>(QStringLiteral("cmdGrid"));
+    const auto* zoom_in = w->findChild<QToolButton*>(QStringLiteral("cmdZoomIn"));
+    ASSERT_TRUE(arrows && grid && zoom_in);
+    EXPECT_EQ(arrows->text(), QStringLiteral("Arr"));
+    EXPECT_EQ(grid->text(), QStringLiteral("Grid"));
+    EXPECT_FALSE(zoom_in->icon().isNull());
+
+    testing_units::show_main_window(*w);
+    bool opened = false;
+    test::without_waiting(fifos, [&] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto* about = qobject_cast<FrmAbout*>(QApplication::activeModalWidget());
+            if (about == nullptr) return;
+            opened = true;
+            about->reject();
+        });
+        w->action("mnuAbout")->trigger();
+    });
+    EXPECT_TRUE(opened);
+    for (const QString& fifo : fifos) EXPECT_TRUE(test::still_special(fifo, Special::Fifo));
 }
 
 // A load never creates a file: a name typed that does not exist is told, whatever the kind, and a

@@ -13,19 +13,24 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace vimra {
 namespace {
 
-// Runs `act` on the modal dialog once it is up (the services block in exec() until then).
+// Runs `act` on the modal dialog once it is up (the services block in exec() until then). The
+// call dies with the object returned: kept until the dialog's call returns, it cannot run in a
+// later test with the references it holds gone, should no dialog have shown.
 template <class Dialog>
-void when_shown(std::function<void(Dialog*)> act) {
-    QTimer::singleShot(0, [act] {
+[[nodiscard]] std::unique_ptr<QObject> when_shown(std::function<void(Dialog*)> act) {
+    auto scope = std::make_unique<QObject>();
+    QTimer::singleShot(0, scope.get(), [act] {
         auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         act(d);
     });
+    return scope;
 }
 
 TEST(QtUiServices, MessageBoxCarriesTheProgramTitleAndMapsTheButtons) {
@@ -34,7 +39,7 @@ TEST(QtUiServices, MessageBoxCarriesTheProgramTitleAndMapsTheButtons) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
-    when_shown<QMessageBox>([&](QMessageBox* box) {
+    const auto shown = when_shown<QMessageBox>([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
@@ -55,7 +60,7 @@ TEST(QtUiServices, MessageBoxCarriesTheProgramTitleAndMapsTheButtons) {
 TEST(QtUiServices, InputBoxCancelGivesTheEmptyText) {
     QtUiServices services;
     QString title;
-    when_shown<QInputDialog>([&](QInputDialog* d) {
+    const auto shown = when_shown<QInputDialog>([&](QInputDialog* d) {
         title = d->windowTitle();
         d->reject();
     });
@@ -63,7 +68,7 @@ TEST(QtUiServices, InputBoxCancelGivesTheEmptyText) {
               QStringLiteral(""));
     EXPECT_EQ(title, QStringLiteral("Vimra"));
 
-    when_shown<QInputDialog>([](QInputDialog* d) {
+    const auto shown_again = when_shown<QInputDialog>([](QInputDialog* d) {
         EXPECT_EQ(d->textValue(), QStringLiteral("new name here"));
         d->accept();
     });
@@ -76,7 +81,7 @@ class QtFileDialogTest : public ::testing::Test {
 protected:
     // Types `name` into the dialog and accepts it; records the offered filters.
     void type_and_accept(const QString& name, int pick_filter = 0) {
-        when_shown<QFileDialog>([this, name, pick_filter](QFileDialog* d) {
+        shown_ = when_shown<QFileDialog>([this, name, pick_filter](QFileDialog* d) {
             offered_filters_ = d->nameFilters();
             confirms_overwrite_ = !d->testOption(QFileDialog::DontConfirmOverwrite);
             native_ = !d->testOption(QFileDialog::DontUseNativeDialog);
@@ -100,6 +105,7 @@ protected:
 
     QtUiServices services_;
     QTemporaryDir dir_;
+    std::unique_ptr<QObject> shown_;  // the call of type_and_accept
     QStringList offered_filters_;
     QString selected_filter_;
     QString suffix_;
@@ -134,14 +140,14 @@ TEST_F(QtFileDialogTest, OpenAcceptsANameThatDoesNotExist) {
 }
 
 TEST_F(QtFileDialogTest, CancelGivesNothing) {
-    when_shown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    const auto shown = when_shown<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_FALSE(services_.choose_file(request(FileRequest::Mode::Save)).has_value());
 }
 
 TEST(QtUiServices, ColourDialogSpeaksRedInTheLowByte) {
     QtUiServices services;
     QColor offered;
-    when_shown<QColorDialog>([&](QColorDialog* d) {
+    const auto shown = when_shown<QColorDialog>([&](QColorDialog* d) {
         offered = d->currentColor();
         d->setCurrentColor(QColor(10, 20, 30));
         d->accept();
@@ -149,14 +155,14 @@ TEST(QtUiServices, ColourDialogSpeaksRedInTheLowByte) {
     EXPECT_EQ(services.choose_colour(0xFF6633), 0x1E140A);
     EXPECT_EQ(offered, QColor(0x33, 0x66, 0xFF));
 
-    when_shown<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    const auto shown_again = when_shown<QColorDialog>([](QColorDialog* d) { d->reject(); });
     EXPECT_FALSE(services.choose_colour(0).has_value());
 }
 
 TEST(QtUiServices, FontDialogReturnsTheEffectsAndKeepsTheColour) {
     QtUiServices services;
     FontChoice initial{QString(), 14, true, false, false, true, static_cast<std::int32_t>(0x80000008u)};
-    when_shown<QDialog>([](QDialog* d) { d->accept(); });
+    const auto shown = when_shown<QDialog>([](QDialog* d) { d->accept(); });
     const auto chosen = services.choose_font(initial, FontFaces::All);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_DOUBLE_EQ(chosen->size, 14);
@@ -165,7 +171,7 @@ TEST(QtUiServices, FontDialogReturnsTheEffectsAndKeepsTheColour) {
     EXPECT_FALSE(chosen->underline);
     EXPECT_EQ(chosen->colour, initial.colour);  // a colour reference stays a reference
 
-    when_shown<QDialog>([](QDialog* d) { d->reject(); });
+    const auto shown_again = when_shown<QDialog>([](QDialog* d) { d->reject(); });
     EXPECT_FALSE(services.choose_font(initial, FontFaces::All).has_value());
 }
 
@@ -179,7 +185,7 @@ TEST(QtUiServices, FontDialogOffersTheFacesAskedFor) {
                  {FontFaces::Scalable, QFontComboBox::ScalableFonts}};
     for (const auto& c : cases) {
         QFontComboBox::FontFilters shown;
-        when_shown<QDialog>([&](QDialog* d) {
+        const auto chooser = when_shown<QDialog>([&](QDialog* d) {
             if (auto* face = d->findChild<QFontComboBox*>(QStringLiteral("face")))
                 shown = face->fontFilters();
             d->reject();

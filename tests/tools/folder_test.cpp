@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace vimra::mkfolder;
 
@@ -233,6 +236,33 @@ TEST_F(GeneratedFolder, TwoRunsWriteTheSameBytes) {
     EXPECT_GT(files.size(), 600);
     for (const QString& f : files)
         EXPECT_EQ(read_all(first_->filePath(f)), read_all(second_->filePath(f))) << qPrintable(f);
+}
+
+// A folder written again: a FIFO where a file goes stops the generator at once, naming it, and
+// stays a FIFO; a symlink to a file elsewhere has that file written and stays a link.
+TEST(GeneratorOutput, WritesOnlyRegularFilesAndThroughTheirLinks) {
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().mkpath(out.filePath(QStringLiteral("data"))));
+    const QString fifo = out.filePath(QStringLiteral("data/vimra.prf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString target = elsewhere.filePath(QStringLiteral("default.dat"));
+    ASSERT_TRUE(QFile::link(target, out.filePath(QStringLiteral("data/default.dat"))));
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VIMRA_MKFOLDER_EXE), {QStringLiteral("--no-maps"), out.path()});
+    const bool ended = p.waitForFinished(20000);
+    if (!ended) p.kill();
+    ASSERT_TRUE(ended) << "the generator waited on the FIFO";
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("vimra.prf: not a regular file"));
+    struct stat st {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(out.filePath(QStringLiteral("data/default.dat"))).isSymLink());
+    EXPECT_EQ(read_all(target).size(), 30);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "output_folder.h"
 
+#include "files/save_file.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -14,12 +15,15 @@ bool write_file(const QString& path, const QByteArray& bytes, QString* error) {
         if (error) *error = QStringLiteral("cannot create folder ") + info.absolutePath();
         return false;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
-        if (error) *error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + f.errorString();
-        return false;
+    // The program's own writer: a folder written again keeps every file whole until its new bytes
+    // are on the disk, and a FIFO, a device or a link loop in it is neither waited on nor replaced.
+    const SaveOutcome saved = save_whole_file(path, bytes);
+    if (saved == SaveOutcome::Saved) return true;
+    if (error) {
+        *error = QStringLiteral("cannot write ") + path +
+                 (saved == SaveOutcome::NotRegular ? QStringLiteral(": not a regular file") : QString());
     }
-    return true;
+    return false;
 }
 
 QByteArray crlf_lines(const QStringList& lines) {

@@ -1,9 +1,8 @@
 #include "files/commands/file_command_frame.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/core/run_time_error.h"
 #include "platform/ui/ui_services.h"
-
-#include <QFileInfo>
 
 namespace vimra {
 namespace {
@@ -33,7 +32,9 @@ std::optional<QString> asked(FileDialog& dialog, Show show) {
 std::optional<QString> file_to_load(const State& s, FileDialog& dialog, const FileKind& kind) {
     if (s.named_mode) {
         dialog.file_name = s.named_base + kind.extension;
-        if (!QFileInfo::exists(dialog.file_name)) return std::nullopt;
+        // Only a name that leads nowhere is a member the set lacks: a link loop, say, is a member
+        // that is no file, and its kind tells so.
+        if (regular_file_at(dialog.file_name) == RegularFile::Missing) return std::nullopt;
         return dialog.file_name;
     }
     if (s.load_any_mode) return dialog.file_name;

@@ -354,7 +354,8 @@ TEST_F(LabelsWindow, TheFontDialogOffersOutlineFacesOnly) {
         QtUiServices qt;
         ScopedUi real{qt};
         QStringList faces;
-        QTimer::singleShot(0, [&] {
+        QObject scope;  // the call dies here should no chooser have opened
+        QTimer::singleShot(0, &scope, [&] {
             QWidget* chooser = QApplication::activeModalWidget();
             ASSERT_NE(chooser, nullptr);
             if (auto* box = chooser->findChild<QFontComboBox*>()) {
