@@ -78,7 +78,7 @@ TEST_F(OrdersTest, AReportTheDiskCannotHoldSaysSoAndKeepsTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the old report");
     }
-    const QStringList before = QDir(folder.root()).entryList(QDir::Files);
+    const QStringList before = QDir(folder.root()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_TRUE(before.contains(QStringLiteral("alpha orders.txt")));
     script.set_auto_ok(true);
     script.file(path);
@@ -93,7 +93,7 @@ TEST_F(OrdersTest, AReportTheDiskCannotHoldSaysSoAndKeepsTheOldFile) {
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the old report"));
-    EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files), before);
+    EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 // Save and "Generate text report" read the end coordinate with one rule: what one refuses the
