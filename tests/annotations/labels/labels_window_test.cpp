@@ -779,17 +779,24 @@ struct LabelsOverTargets : LabelsWindow {
 };
 
 // Over a target's icon the read-out follows the drag as on the bare map; dropped there, the label
-// lands at the drop point less its grab offset, in front, and labels count as changed.
+// lands at the drop point less its grab offset, in front of the icon it was dropped on, and
+// labels count as changed.
 TEST_F(LabelsOverTargets, ALabelDraggedOverATargetIconShowsWhereItLandsAndDropsThere) {
     const QString trg = write(QStringLiteral("one.trg"), "1\r\n\"T1\",\"Ford\",\"SAFE\",3692,6860\r\n");
     script.file(trg);
     w->action("mnuLoadArtyTarget")->trigger();
     ASSERT_EQ(s->target_count, 1);
-    const ImageControl& icon = map()->array<ImageControl>(QStringLiteral("imgTrp"))(1);
-    const QPoint on_icon = icon.pixel_rect().center();
+    const QPoint on_icon = map()->array<ImageControl>(QStringLiteral("imgTrp"))(1).pixel_rect().center();
     load(
         write(QStringLiteral("one.lbl"), "1\r\n" + label_line("Ford", on_icon.y() - 150, on_icon.x() - 250)));
     LabelControl& l = label(1);
+    // The same target again, loaded after the label: its icon stands in front of it.
+    script.file(trg);
+    w->action("mnuLoadArtyTarget")->trigger();
+    ASSERT_EQ(s->target_count, 2);
+    const ImageControl& icon = map()->array<ImageControl>(QStringLiteral("imgTrp"))(2);
+    ASSERT_EQ(icon.pixel_rect().center(), on_icon);
+    ASSERT_EQ(map()->z_order().back(), &icon);
     s->labels_saved = true;
 
     const QPoint on_label = l.pixel_rect().topLeft() + QPoint(5, 5);

@@ -317,23 +317,41 @@ TEST_F(ObjectivesWindow, ALoadedLabelTakesTheSizeOfItsZoomLevel) {
 }
 
 // Halving takes odd sizes and positions to the even neighbour in the record, while the label and
-// the shape keep the half pixel: the next step up gives the odd values back.
+// the shape keep the half pixel: the next step up gives the odd values back. Each field meets a
+// half that rounds down (74.5) and one that rounds up (75.5).
 TEST_F(ObjectivesWindow, OddValuesZoomOutToTheEvenNeighbourAndBack) {
-    const Objective odd{QStringLiteral("Ford"), 161, 103, 0x000000C0, kShapeRectangle, kDrawOpaque, 149, 151};
+    const Objective ford{QStringLiteral("Ford"), 161, 103, 0x000000C0, kShapeOval, kDrawOpaque, 149, 151};
+    const Objective mill{QStringLiteral("Mill"), 163, 101, 0x000000C0, kShapeOval, kDrawOpaque, 151, 149};
+    struct Case {
+        const Objective& loaded;
+        std::int16_t width, height, top, left;  // at zoom level 1
+    };
+    const Case cases[] = {{ford, 80, 52, 74, 76}, {mill, 82, 50, 76, 74}};
+    const Objective both[] = {ford, mill};
     const QString file = folder.file(QStringLiteral("odd.obj"));
-    ASSERT_TRUE(write_objective_file(file, std::span(&odd, 1)).ok());
+    ASSERT_TRUE(write_objective_file(file, both).ok());
     load_from(file);
+    ASSERT_EQ(s->objective_count, 2);
     zoom_out();
-    const Objective& o = s->objectives[0];
-    EXPECT_EQ(o.width, 80);   // 80.5
-    EXPECT_EQ(o.height, 52);  // 51.5
-    EXPECT_EQ(o.top, 74);     // 74.5
-    EXPECT_EQ(o.left, 76);    // 75.5
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        const Objective& o = s->objectives[static_cast<std::size_t>(i)];
+        EXPECT_EQ(o.width, c.width);
+        EXPECT_EQ(o.height, c.height);
+        EXPECT_EQ(o.top, c.top);
+        EXPECT_EQ(o.left, c.left);
+    }
     zoom_in();
-    EXPECT_EQ(o.width, 161);
-    EXPECT_EQ(o.height, 103);
-    EXPECT_EQ(o.top, 149);
-    EXPECT_EQ(o.left, 151);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Objective& o = s->objectives[static_cast<std::size_t>(i)];
+        const Objective& was = cases[i].loaded;
+        EXPECT_EQ(o.width, was.width);
+        EXPECT_EQ(o.height, was.height);
+        EXPECT_EQ(o.top, was.top);
+        EXPECT_EQ(o.left, was.left);
+    }
 }
 
 TEST_F(ObjectivesWindow, SaverCountsObjectivesNotTheFirstName) {

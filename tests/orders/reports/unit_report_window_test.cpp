@@ -4,7 +4,9 @@
 #include "orders/dialog/orders_fixture.h"
 #include "orders/reports/report_commands.h"
 #include "platform/ui/option_group.h"
+#include "support/file_size_limit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +67,33 @@ TEST_F(OrdersTest, TheReportButtonRefusesThenWritesWhatTheDialogShows) {
     EXPECT_EQ(lines[13].indexOf(QStringLiteral("COMBAT MODE: ")) % 14, 0);
     EXPECT_TRUE(unit(0) == before);  // the report changes nothing
     EXPECT_TRUE(s->units_saved);
+}
+
+// A report the disk cannot hold is told with the platform's error number, and the report that
+// was there before stays as it was, with nothing left beside it.
+TEST_F(OrdersTest, AReportTheDiskCannotHoldSaysSoAndKeepsTheOldFile) {
+    const QString path = folder.file(QStringLiteral("alpha orders.txt"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old report");
+    }
+    const QStringList before = QDir(folder.root()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(before.contains(QStringLiteral("alpha orders.txt")));
+    script.set_auto_ok(true);
+    script.file(path);
+    write_orders([&](FrmOrders& d) {
+        d.optSpeed().select(0);
+        d.optCombat().select(0);
+        const test::FileSizeLimit full_disk(200);  // the report's first lines only
+        d.button("cmdReport")->click();
+        d.close();
+    });
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Error when saving report. Error number:  57")});
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old report"));
+    EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 // Save and "Generate text report" read the end coordinate with one rule: what one refuses the
