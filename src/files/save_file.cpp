@@ -148,7 +148,9 @@ bool SaveFile::write(QByteArrayView bytes) {
 }
 
 SaveOutcome SaveFile::commit() {
-    if (fd_ < 0 || failed_ || ::fsync(fd_) != 0) {
+    // The data, and the size that finds it, reach the disk before the rename; the temporary's
+    // times need not wait for it.
+    if (fd_ < 0 || failed_ || ::fdatasync(fd_) != 0) {
         discard();
         return SaveOutcome::CannotWrite;
     }
