@@ -4,7 +4,6 @@
 #include "files/item_writer.h"
 #include "files/save_file.h"
 #include "orders/datetime_text.h"
-#include "platform/core/conventions.h"
 #include "platform/core/regular_file.h"
 
 #include <QFile>
@@ -98,17 +97,6 @@ std::optional<QByteArray> encode_default_record(const TaggedValue& value) {
 
 bool is_date_value(const TaggedValue& value) {
     return value.kind == TaggedValue::Kind::Text && is_datetime_text(value.text);
-}
-
-QString value_text(const TaggedValue& value) {
-    switch (value.kind) {
-    case TaggedValue::Kind::Empty: return {};
-    case TaggedValue::Kind::Int32: return QString::number(value.i);
-    case TaggedValue::Kind::Single: return plain_single(value.f);
-    case TaggedValue::Kind::Double: return plain_number(value.d);
-    case TaggedValue::Kind::Text: return value.text;
-    }
-    return {};
 }
 
 DefaultFileRead read_default_file(const QString& path) {

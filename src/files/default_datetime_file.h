@@ -33,9 +33,6 @@ std::optional<QByteArray> encode_default_record(const TaggedValue& value);
 // already been turned into one).
 bool is_date_value(const TaggedValue& value);
 
-// The value as a message shows it: nothing for the empty value, numbers in their plain form.
-QString value_text(const TaggedValue& value);
-
 enum class DefaultFileError { None, CannotOpen, Unreadable, CannotWrite };
 
 struct DefaultFileRead {

@@ -65,4 +65,8 @@ struct TaggedValue {
     }
 };
 
+// The value as a message or a report shows it: nothing for the empty value, numbers in their
+// plain form.
+QString value_text(const TaggedValue& value);
+
 }  // namespace vimra

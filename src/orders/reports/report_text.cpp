@@ -21,17 +21,6 @@ QString distance_text(std::int64_t hundredths) {
            QLocale().decimalPoint() + fraction;
 }
 
-QString report_value_text(const TaggedValue& value) {
-    switch (value.kind) {
-    case TaggedValue::Kind::Empty: return {};
-    case TaggedValue::Kind::Int32: return QString::number(value.i);
-    case TaggedValue::Kind::Single: return plain_single(value.f);
-    case TaggedValue::Kind::Double: return plain_number(value.d);
-    case TaggedValue::Kind::Text: return value.text;
-    }
-    return {};
-}
-
 ReportText& ReportText::operator<<(QStringView text) {
     text_ += text;
     return *this;

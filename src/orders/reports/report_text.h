@@ -19,8 +19,6 @@ QString signed_text(std::int64_t n);
 QString number_text(std::int64_t n);
 // Hundredths of a kilometre as "12.34", "0.05", with the user's decimal separator.
 QString distance_text(std::int64_t hundredths);
-// The value as text: nothing when unset, numbers in their plain form.
-QString report_value_text(const TaggedValue& value);
 
 // A report being written, line by line. Pieces go straight onto the end of the text: a list of
 // a thousand units is tens of thousands of lines, and a temporary string per piece cost more

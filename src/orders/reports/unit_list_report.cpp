@@ -74,7 +74,7 @@ void force_elements(ReportText& r, const Unit& u) {
 void orders(ReportText& r, const Unit& u, const QString& loc) {
     if (u.orders_combatmode.isEmpty()) return;
     r.line(QStringLiteral("UNIT ORDERS:"));
-    const QString end = report_value_text(u.orders_end);
+    const QString end = value_text(u.orders_end);
     if (!u.orders_endcoord.isEmpty() && u.orders_endcoord != loc) {
         r << QStringLiteral("MOVE TO ") << u.orders_endcoord;
         r.zone() << QStringLiteral("ARRIVING AT ") << end;

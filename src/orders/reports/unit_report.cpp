@@ -46,7 +46,7 @@ void waypoints(ReportText& r, const UnitReportInput& in) {
         const std::int64_t leg = report_leg(u, i, in.pixperkm);
         total += leg;
         const QString entry = n - 1 < in.waypoints.size() ? in.waypoints[n - 1] : QString();
-        const qsizetype speed_len = report_value_text(u.wpt_speed[static_cast<std::size_t>(i)]).size();
+        const qsizetype speed_len = value_text(u.wpt_speed[static_cast<std::size_t>(i)]).size();
         const QString leg_text = distance_text(leg);
         r << (n <= 9 ? QStringLiteral("Waypoint no. ") : QStringLiteral("Waypoint no.")) << signed_text(n)
           << QStringLiteral("   ") << padded_entry(entry) << spaces(7 - speed_len) << leg_text
