@@ -448,8 +448,14 @@ void FrmAddunits::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
+// Esc presses Update while it is enabled, as the edit mode has it; a new unit has no Update, and
+// there Esc does what Cancel does rather than nothing.
 void FrmAddunits::reject() {
-    if (cmdUpdate_->isEnabled()) cmdUpdate_Click();
+    if (cmdUpdate_->isEnabled()) {
+        cmdUpdate_Click();
+    } else {
+        cmdCancel_Click();
+    }
 }
 
 void FrmAddunits::report(const QString& place, const RunTimeError& error) const {

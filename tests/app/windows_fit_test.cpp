@@ -313,7 +313,7 @@ struct EscCase {
 };
 
 // The date/time dialogs bind Esc to neither of their buttons, and in the add/edit unit dialog it
-// presses Update: their own tests hold that.
+// presses Update while that is enabled and Cancel otherwise: their own tests hold that.
 TEST_F(WindowsFit, EscDoesWhatCancelDoesInEveryDialogWithACancel) {
     const std::vector<EscCase> cases = {
         {"frmSaveMap",

@@ -6,6 +6,7 @@
 
 #include "model/force_element.h"
 #include "platform/core/colour.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/option_group.h"
 #include "units/frm_addunits_open.h"
 
@@ -348,13 +349,18 @@ TEST_F(AddUnitDialog, EditOfAnUnplacedSlotOpensNothing) {
     EXPECT_FALSE(s->editing_unit);
 }
 
-TEST_F(AddUnitDialog, EscPressesUpdateInEditModeOnly) {
+TEST_F(AddUnitDialog, EscPressesUpdateInEditModeAndCancelsANewUnit) {
     FrmAddunits& d = dialog();
     s->unit_count = 1;
     s->units[0] = edited_unit();
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&d, &esc);
-    EXPECT_TRUE(s->units_saved) << "nothing in new-unit mode";
+    while_modal<FrmAddunits>([&] { show_modal(d); },
+                             [&](FrmAddunits& shown) {
+                                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                                 QApplication::sendEvent(&shown, &key);
+                                 EXPECT_FALSE(shown.isVisible()) << "Cancel hid the dialog";
+                             });
+    EXPECT_TRUE(s->addunits_canceled);
+    EXPECT_TRUE(s->units_saved) << "a new unit stores nothing";
 
     while_modal<FrmAddunits>([&] { EXPECT_TRUE(open_edit_unit(d)); },
                              [&](FrmAddunits& shown) {
