@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
+#include <algorithm>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,13 +41,28 @@ TEST(LabelFile, TheTwoLabelExampleReadsIntoItsThirteenFields) {
     EXPECT_EQ(got.items[0].back_color, 16777215);
 }
 
-// The address space the process already takes, in bytes.
+// The address space the process already takes, in bytes, to within a page: the lowest limit
+// under which one more page can still be mapped, found by halving. The limit goes back after.
 rlim_t address_space_in_use() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    rlimit original{};
+    if (::getrlimit(RLIMIT_AS, &original) != 0) return 0;
+    rlim_t low = 0;
+    rlim_t high = std::min<rlim_t>(original.rlim_max, rlim_t{1} << 46);
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    while (high - low > page) {
+        const rlim_t mid = low + (high - low) / 2;
+        const rlimit probe{mid, original.rlim_max};
+        if (::setrlimit(RLIMIT_AS, &probe) != 0) return 0;
+        void* p = ::mmap(nullptr, page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            low = mid;
+        } else {
+            ::munmap(p, page);
+            high = mid;
+        }
     }
-    return 0;
+    ::setrlimit(RLIMIT_AS, &original);
+    return high;
 }
 
 // A reader that took memory for the largest file it accepts, not for the file it reads, fails a
